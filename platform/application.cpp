@@ -1,0 +1,38 @@
+#include "platform/application.h"
+
+#include "platform/app.h"
+#include "platform/internal.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace platform {
+
+struct Application::Impl {
+    Impl(int& argc, char** argv) : qt(argc, argv) {}
+    QApplication qt;
+};
+
+Application::Application(int& argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    d = std::make_unique<Impl>(argc, argv);
+    QApplication::setApplicationName(internal::qs(app::Title()));
+    QApplication::setWindowIcon(QIcon(internal::picture("quavelin")));
+    // Windows come and go (the splash closes before the main window shows): the
+    // program ends when the main window's close says so, not when none is visible.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::setCommandLine(arguments);
+    app::initialisePath(argc > 0 ? argv[0] : nullptr);
+}
+
+Application::~Application() = default;
+
+int Application::run()
+{
+    if (app::Ended())
+        return 0;
+    return d->qt.exec();
+}
+
+} // namespace platform

@@ -1,0 +1,705 @@
+#include "platform/fs.h"
+
+#include "platform/error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <limits.h>
+#include <locale.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wctype.h>
+
+namespace platform {
+
+namespace {
+
+std::string reason(int error) { return std::strerror(error); }
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// Closes what it holds when it goes, so that every early throw releases it.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Closes now and reports whether the last writes reached the file.
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+class FolderHandle {
+public:
+    explicit FolderHandle(const std::string& folder) : dir_(::opendir(folder.c_str())) {}
+    ~FolderHandle()
+    {
+        if (dir_)
+            ::closedir(dir_);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    DIR* get() const { return dir_; }
+    int fd() const { return ::dirfd(dir_); }
+    explicit operator bool() const { return dir_ != nullptr; }
+
+private:
+    DIR* dir_;
+};
+
+// The folder part and the last part of a path ("a/b/c" -> "a/b", "c"; "c" -> ".", "c").
+std::pair<std::string, std::string> splitLast(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool isHidden(const char* name) { return name[0] == '.'; }
+
+// ---- letter case -----------------------------------------------------------------------
+
+// Bytes that are not UTF-8 stand for themselves, as code points no valid text has.
+constexpr char32_t RawByteBase = 0xDC00;
+
+bool isRawByte(char32_t c) { return c >= RawByteBase + 0x80 && c <= RawByteBase + 0xFF; }
+
+// Full simple case mapping comes from the C.UTF-8 locale, whatever the program's own
+// locale is; ASCII alone where that locale is missing.
+locale_t foldingLocale()
+{
+    static const locale_t locale = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    return locale;
+}
+
+char32_t foldChar(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+    if (isRawByte(c))
+        return c;
+    const locale_t locale = foldingLocale();
+    return locale ? static_cast<char32_t>(::towlower_l(static_cast<wint_t>(c), locale)) : c;
+}
+
+// Decodes one UTF-8 sequence at text[i]; a malformed one yields its first byte, raw.
+char32_t decodeAt(const std::string& text, size_t& i)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
+    int length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, least = 0x10000;
+    }
+    bool valid = length > 0 && i + length <= text.size();
+    for (int k = 1; valid && k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        valid = (next & 0xC0) == 0x80;
+        code = (code << 6) | (next & 0x3F);
+    }
+    valid = valid && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+    if (!valid) {
+        ++i;
+        return RawByteBase + lead;
+    }
+    i += length;
+    return code;
+}
+
+void decodeFolded(const std::string& text, std::u32string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < text.size();)
+        out.push_back(foldChar(decodeAt(text, i)));
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (isRawByte(c)) {
+        out.push_back(static_cast<char>(c - RawByteBase));
+    } else if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// "*" any run of characters, "?" one character; everything else stands for itself.
+bool wildcardMatch(const char32_t* pattern, size_t patternLength, const std::u32string& name)
+{
+    size_t p = 0, n = 0;
+    size_t star = std::u32string::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < patternLength && pattern[p] == U'*') {
+            star = p++;
+            resume = n;
+        } else if (p < patternLength && (pattern[p] == U'?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (star != std::u32string::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < patternLength && pattern[p] == U'*')
+        ++p;
+    return p == patternLength;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// ---- sorting ---------------------------------------------------------------------------
+
+struct SortEntry {
+    std::string key;
+    std::string name;
+};
+
+std::vector<std::string> sortedNames(std::vector<std::string> names)
+{
+    std::vector<SortEntry> entries;
+    entries.reserve(names.size());
+    for (auto& name : names) {
+        std::string key = fs::foldedName(name);
+        entries.push_back({std::move(key), std::move(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
+        return a.key != b.key ? a.key < b.key : a.name < b.name;
+    });
+    names.clear();
+    for (auto& entry : entries)
+        names.push_back(std::move(entry.name));
+    return names;
+}
+
+// ---- mount table -----------------------------------------------------------------------
+
+// The table writes a blank as "\040", a tab as "\011", a backslash as "\134".
+std::string decodeMountEscapes(const std::string& field)
+{
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        const auto isOctal = [&](size_t k) {
+            return k < field.size() && field[k] >= '0' && field[k] <= '7';
+        };
+        if (field[i] == '\\' && isOctal(i + 1) && isOctal(i + 2) && isOctal(i + 3)) {
+            out.push_back(static_cast<char>(((field[i + 1] - '0') << 6) |
+                                            ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
+            i += 3;
+        } else {
+            out.push_back(field[i]);
+        }
+    }
+    return out;
+}
+
+bool isNetworkFileSystem(const std::string& type)
+{
+    static const char* const network[] = {"nfs", "nfs4", "cifs", "smb3", "sshfs", "fuse.sshfs"};
+    return std::any_of(std::begin(network), std::end(network),
+                       [&](const char* known) { return type == known; });
+}
+
+std::string readMountTable()
+{
+    const char* override = std::getenv("QUAVELIN_MOUNTS");
+    std::ifstream in(override && *override ? override : "/proc/self/mounts");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool holds(const std::string& volume, const std::string& path)
+{
+    return volume == "/" || path == volume ||
+           (path.size() > volume.size() && path.compare(0, volume.size(), volume) == 0 &&
+            path[volume.size()] == '/');
+}
+
+} // namespace
+
+// ---- file services ---------------------------------------------------------------------
+
+void ChDir(const std::string& folder)
+{
+    if (::chdir(folder.c_str()) != 0)
+        throw Error("Cannot change to the folder " + quoted(folder) + ": " + reason(errno) + ".");
+}
+
+void MkDir(const std::string& folder)
+{
+    if (::mkdir(folder.c_str(), 0777) != 0)
+        throw Error("Cannot make the folder " + quoted(folder) + ": " + reason(errno) + ".");
+}
+
+void Kill(const std::string& pathPattern)
+{
+    const auto [folder, pattern] = splitLast(pathPattern);
+    if (pattern.empty())
+        throw Error("Cannot delete " + quoted(pathPattern) + ": no file name is given.");
+    FolderHandle dir(folder);
+    if (!dir)
+        throw Error("Cannot delete " + quoted(pathPattern) + ": " + reason(errno) + ".");
+    const auto filter = fs::NameFilter::wildcards(pattern);
+    // Hidden files go only when the pattern names them so.
+    const bool hiddenToo = pattern[0] == '.';
+
+    // The names are gathered first: a folder read while it changes may skip entries.
+    std::vector<std::string> doomed;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                throw Error("Cannot delete " + quoted(pathPattern) + ": " + reason(errno) + ".");
+            break;
+        }
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 ||
+            (isHidden(name) && !hiddenToo) || !filter.matches(name))
+            continue;
+        struct stat own {};
+        if (::fstatat(dir.fd(), name, &own, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISLNK(own.st_mode)) {
+            // A link goes itself, its target stays; a link the lists show as a folder stays.
+            struct stat target {};
+            if (::fstatat(dir.fd(), name, &target, 0) == 0 && S_ISDIR(target.st_mode))
+                continue;
+        } else if (!S_ISREG(own.st_mode)) {
+            continue;
+        }
+        doomed.emplace_back(name);
+    }
+    if (doomed.empty())
+        throw Error("No file matches " + quoted(pathPattern) + ".");
+
+    std::string firstFailure;
+    int failures = 0;
+    for (const auto& name : doomed) {
+        // unlinkat without AT_REMOVEDIR never removes a folder, even one put there since.
+        if (::unlinkat(dir.fd(), name.c_str(), 0) != 0 && errno != ENOENT) {
+            if (failures++ == 0)
+                firstFailure = "Cannot delete " + quoted(fs::join(folder, name)) + ": " +
+                               reason(errno);
+        }
+    }
+    if (failures == 1)
+        throw Error(firstFailure + ".");
+    if (failures > 1)
+        throw Error(firstFailure + " (and " + std::to_string(failures - 1) + " more).");
+}
+
+void FileCopy(const std::string& source, const std::string& target)
+{
+    const auto fail = [&](const std::string& why) {
+        throw Error("Cannot copy " + quoted(source) + " to " + quoted(target) + ": " + why + ".");
+    };
+    // Not blocking on open, so that a named pipe given as the source cannot hang us.
+    FileHandle in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!in)
+        fail(reason(errno));
+    struct stat from {};
+    if (::fstat(in.get(), &from) != 0)
+        fail(reason(errno));
+    if (S_ISDIR(from.st_mode))
+        fail("it is a folder");
+    if (!S_ISREG(from.st_mode))
+        fail("it is not a plain file");
+    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
+
+    struct stat to {};
+    if (::stat(target.c_str(), &to) == 0) {
+        if (to.st_dev == from.st_dev && to.st_ino == from.st_ino)
+            fail("they are the same file");
+        if (S_ISDIR(to.st_mode))
+            fail("the target is a folder");
+    } else if (errno != ENOENT) {
+        fail(reason(errno));
+    }
+
+    // Written beside the target and renamed over it at the end, so that a copy that fails
+    // half-way leaves the old target whole. A target that is a link is replaced by the copy;
+    // what it led to is left alone.
+    std::string temporary = fs::join(splitLast(target).first, ".quavelin-copy-XXXXXX");
+    FileHandle out(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!out)
+        fail("cannot write in the target's folder (" + reason(errno) + ")");
+    struct TemporaryRemover {
+        const std::string& path;
+        bool keep = false;
+        ~TemporaryRemover()
+        {
+            if (!keep)
+                ::unlink(path.c_str());
+        }
+    } remover{temporary};
+
+    bool inKernel = true;
+    bool copiedAny = false;
+    std::vector<char> buffer;
+    for (;;) {
+        ssize_t copied = 0;
+        if (inKernel) {
+            copied = ::copy_file_range(in.get(), nullptr, out.get(), nullptr, 1 << 30, 0);
+            if (copied < 0 && errno != EINTR) {
+                // Across file systems on older kernels, or a file system that cannot.
+                if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP ||
+                    errno == EPERM || errno == ETXTBSY) {
+                    inKernel = false;
+                    continue;
+                }
+                fail(reason(errno));
+            }
+            // Some files (those of /proc) claim to be empty to the kernel's copy: read them.
+            if (copied == 0 && !copiedAny) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            buffer.resize(1 << 17);
+            copied = ::read(in.get(), buffer.data(), buffer.size());
+            if (copied < 0 && errno != EINTR)
+                fail(reason(errno));
+            for (ssize_t written = 0; written < copied;) {
+                const ssize_t n = ::write(out.get(), buffer.data() + written, copied - written);
+                if (n < 0 && errno != EINTR)
+                    fail(reason(errno));
+                written += std::max<ssize_t>(n, 0);
+            }
+        }
+        if (copied == 0)
+            break;
+        copiedAny = copiedAny || copied > 0;
+    }
+    if (::fchmod(out.get(), from.st_mode & 0777) != 0)
+        fail(reason(errno));
+    if (::fdatasync(out.get()) != 0 && errno != EINVAL && errno != EROFS)
+        fail(reason(errno));
+    if (!out.close())
+        fail(reason(errno));
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        fail(reason(errno));
+    remover.keep = true;
+}
+
+std::string RealPath(const std::string& path)
+{
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return {};
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace fs {
+
+// ---- names -----------------------------------------------------------------------------
+
+std::string foldedName(const std::string& name)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::string out;
+    out.reserve(name.size());
+    if (ascii) {
+        for (const char c : name)
+            out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c);
+        return out;
+    }
+    for (size_t i = 0; i < name.size();)
+        appendUtf8(out, foldChar(decodeAt(name, i)));
+    return out;
+}
+
+bool nameLess(const std::string& a, const std::string& b)
+{
+    const std::string foldedA = foldedName(a);
+    const std::string foldedB = foldedName(b);
+    return foldedA != foldedB ? foldedA < foldedB : a < b;
+}
+
+NameFilter NameFilter::wildcards(const std::string& pattern)
+{
+    NameFilter filter;
+    std::string::size_type start = 0;
+    while (start <= pattern.size()) {
+        auto end = pattern.find(';', start);
+        if (end == std::string::npos)
+            end = pattern.size();
+        const std::string part = trimmed(pattern.substr(start, end - start));
+        if (!part.empty()) {
+            Part compiled;
+            decodeFolded(part, compiled.text);
+            const auto& text = compiled.text;
+            compiled.dotStarOptional =
+                text.size() >= 2 && text[text.size() - 2] == U'.' && text.back() == U'*';
+            filter.parts_.push_back(std::move(compiled));
+        }
+        start = end + 1;
+    }
+    return filter;
+}
+
+NameFilter NameFilter::literal(const std::string& name)
+{
+    NameFilter filter;
+    filter.literal_ = true;
+    Part compiled;
+    decodeFolded(name, compiled.text);
+    filter.parts_.push_back(std::move(compiled));
+    return filter;
+}
+
+bool NameFilter::matches(const std::string& name) const
+{
+    thread_local std::u32string folded;
+    decodeFolded(name, folded);
+    for (const auto& part : parts_) {
+        if (literal_) {
+            if (part.text == folded)
+                return true;
+            continue;
+        }
+        if (wildcardMatch(part.text.data(), part.text.size(), folded))
+            return true;
+        // "x.*" also takes "x": a name without a dot has an empty extension.
+        if (part.dotStarOptional && folded.find(U'.') == std::u32string::npos &&
+            wildcardMatch(part.text.data(), part.text.size() - 2, folded))
+            return true;
+    }
+    return false;
+}
+
+bool matchesPattern(const std::string& name, const std::string& pattern)
+{
+    return NameFilter::wildcards(pattern).matches(name);
+}
+
+// ---- listing ---------------------------------------------------------------------------
+
+Listing listFolder(const std::string& folder, const std::string& pattern, bool wantFolders,
+                   bool wantFiles)
+{
+    return listFolder(folder, NameFilter::wildcards(pattern), wantFolders, wantFiles);
+}
+
+Listing listFolder(const std::string& folder, const NameFilter& filter, bool wantFolders,
+                   bool wantFiles)
+{
+    const auto cannotRead = [&](int error) {
+        return Error("The folder " + quoted(folder) + " cannot be read: " + reason(error) + ".");
+    };
+    if (folder.empty())
+        throw Error("No folder is given to read.");
+    FolderHandle dir(folder);
+    if (!dir)
+        throw cannotRead(errno);
+    std::vector<std::string> folders, files;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                throw cannotRead(errno);
+            break;
+        }
+        const char* name = entry->d_name;
+        if (isHidden(name))
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        bool isFile = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // Only these need the entry's attributes, and only when the answer matters.
+            if (!wantFolders && !(wantFiles && filter.matches(name)))
+                continue;
+            struct stat st {};
+            if (::fstatat(dir.fd(), name, &st, 0) != 0)
+                continue;   // a link that leads nowhere
+            isFolder = S_ISDIR(st.st_mode);
+            isFile = S_ISREG(st.st_mode);
+        }
+        // Devices, pipes and sockets are not media files; opening a pipe would hang.
+        if (isFolder && wantFolders)
+            folders.emplace_back(name);
+        else if (isFile && wantFiles && filter.matches(name))
+            files.emplace_back(name);
+    }
+    return {sortedNames(std::move(folders)), sortedNames(std::move(files))};
+}
+
+// ---- volumes ---------------------------------------------------------------------------
+
+std::vector<std::string> mountPointsIn(const std::string& mountTable)
+{
+    std::vector<std::string> points;
+    std::istringstream lines(mountTable);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string source, point, type;
+        if (!(fields >> source >> point >> type))
+            continue;
+        source = decodeMountEscapes(source);
+        if (source.rfind("/dev/", 0) == 0 || isNetworkFileSystem(type))
+            points.push_back(decodeMountEscapes(point));
+    }
+    return points;
+}
+
+std::vector<std::string> volumes()
+{
+    std::vector<std::string> found;
+    for (auto& point : mountPointsIn(readMountTable())) {
+        point = normalise(point);
+        // Files mounted over files (containers do so) are not volumes.
+        if (point != "/" && point.front() == '/' && IsFolder(point) &&
+            std::find(found.begin(), found.end(), point) == found.end())
+            found.push_back(point);
+    }
+    std::sort(found.begin(), found.end(), nameLess);
+    found.insert(found.begin(), "/");
+    return found;
+}
+
+std::string volumeAmong(const std::string& path, const std::vector<std::string>& volumes)
+{
+    const std::string where = absolute(path, currentFolder());
+    std::string best = "/";
+    for (const auto& volume : volumes) {
+        if (volume.size() > best.size() && holds(volume, where))
+            best = volume;
+    }
+    return best;
+}
+
+std::string volumeOf(const std::string& path)
+{
+    // Links are followed where the path exists: a link may lead onto another volume.
+    const std::string real = RealPath(path);
+    return volumeAmong(real.empty() ? path : real, volumes());
+}
+
+// ---- paths -----------------------------------------------------------------------------
+
+std::string join(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+std::string normalise(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    const bool rooted = path.front() == '/';
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start <= path.size()) {
+        auto end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..")
+                parts.pop_back();
+            else if (!rooted)
+                parts.push_back(part);
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        start = end + 1;
+    }
+    std::string out = rooted ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i)
+        out += (i ? "/" : "") + parts[i];
+    return out.empty() ? "." : out;
+}
+
+std::string absolute(const std::string& path, const std::string& base)
+{
+    if (path.empty() || path.front() == '/')
+        return normalise(path);
+    return normalise(join(base, path));
+}
+
+std::string currentFolder()
+{
+    std::vector<char> buffer(PATH_MAX);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return "/";   // the folder we were in is gone
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+} // namespace fs
+} // namespace platform

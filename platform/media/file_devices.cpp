@@ -1,0 +1,106 @@
+#include "platform/media/file_devices.h"
+
+#include "platform/media/file_facts.h"
+#include "platform/media/plain_reason.h"
+
+#include <cstring>
+
+namespace platform::media {
+
+namespace {
+
+// fluiddec's default gain of 0.2 leaves a song some 12 dB below a Wave file; 0.8 brings
+// a busy General MIDI song to about -3 dB at its peaks without clipping.
+constexpr double MidiSynthGain = 0.8;
+
+void raiseSynthGain(GstElement* element)
+{
+    GstElementFactory* factory = gst_element_get_factory(element);
+    if (factory && std::strcmp(GST_OBJECT_NAME(factory), "fluiddec") == 0)
+        g_object_set(element, "synth-gain", MidiSynthGain, nullptr);
+}
+
+} // namespace
+
+FileDevice::FileDevice(const std::string& path, PlaybinSetup setup)
+    : PlaybinDevice(std::move(setup)), path_(path)
+{
+}
+
+std::string FileDevice::subject() const { return "\"" + path_ + "\""; }
+
+bool FileDevice::open()
+{
+    if (auto why = whyNotAFile(path_)) {
+        fail(Failure{*why, true});
+        return false;
+    }
+    GError* error = nullptr;
+    gchar* uri = gst_filename_to_uri(path_.c_str(), &error);
+    if (!uri) {
+        fail(Failure{std::string("its name cannot be made into a URI (") +
+                         (error ? error->message : "unknown reason") + ")",
+                     true});
+        if (error)
+            g_error_free(error);
+        return false;
+    }
+    uri_ = uri;
+    g_free(uri);
+    if (!load(uri_))
+        return false;
+    markOpen();
+    return true;
+}
+
+void FileDevice::toStart()
+{
+    if (playbin_.rewind())
+        return;
+    // A medium that cannot seek starts again by loading it anew.
+    const bool playing = state_ == State::Playing;
+    if (load(uri_) && playing)
+        resume();
+}
+
+void FileDevice::previous()
+{
+    if (!usable())
+        return;
+    atEnd_ = false;
+    toStart();
+}
+
+void FileDevice::next()
+{
+    if (!usable())
+        return;
+    stopAtEnd();
+}
+
+WaveDevice::WaveDevice(const std::string& path) : FileDevice(path, PlaybinSetup{}) {}
+
+MidiDevice::MidiDevice(const std::string& path)
+    : FileDevice(path, PlaybinSetup{false, raiseSynthGain, {}, {}})
+{
+}
+
+std::string MidiDevice::explain(const EngineError& error) const
+{
+    // Without a sound font fluiddec will not start, and the engine calls that a missing
+    // plug-in.
+    const bool noDecoder =
+        (error.kind == EngineError::Kind::Core && error.code == GST_CORE_ERROR_MISSING_PLUGIN) ||
+        (error.kind == EngineError::Kind::Stream &&
+         error.code == GST_STREAM_ERROR_CODEC_NOT_FOUND);
+    if (noDecoder && !error.fromSink)
+        return "no MIDI sound font (install a General MIDI one, such as timgm6mb-soundfont)";
+    return plainReason(error);
+}
+
+VideoDevice::VideoDevice(const std::string& path)
+    : FileDevice(path, PlaybinSetup{true, {}, {}, {}})
+{
+}
+
+} // namespace platform::media

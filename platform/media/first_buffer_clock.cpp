@@ -1,0 +1,87 @@
+#include "platform/media/first_buffer_clock.h"
+
+#include "platform/media/engine.h"
+#include "platform/media/sinks.h"
+
+#include <atomic>
+#include <chrono>
+#include <gst/gst.h>
+#include <thread>
+
+namespace platform::media {
+
+namespace {
+
+std::atomic<bool> enabled{false};
+std::atomic<bool> armed{false};
+std::atomic<gint64> armedAt{0};
+std::atomic<gint64> firstAt{0};
+
+GstPadProbeReturn onBuffer(GstPad*, GstPadProbeInfo*, gpointer)
+{
+    if (armed.load()) {
+        gint64 none = 0;
+        firstAt.compare_exchange_strong(none, g_get_monotonic_time());
+    }
+    return GST_PAD_PROBE_OK;
+}
+
+} // namespace
+
+void enableFirstBufferClock() { enabled = true; }
+
+void armFirstBufferClock()
+{
+    firstAt = 0;
+    armedAt = g_get_monotonic_time();
+    armed = true;
+}
+
+double waitFirstBufferMs(int limitMs)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (firstAt.load() == 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    armed = false;
+    const gint64 first = firstAt.load();
+    return first ? (first - armedAt.load()) / 1000.0 : -1;
+}
+
+void watchFirstBuffer(GstElement* sink)
+{
+    if (!enabled.load() || !sink)
+        return;
+    if (GstPad* pad = gst_element_get_static_pad(sink, "sink")) {
+        gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, onBuffer, nullptr, nullptr);
+        gst_object_unref(pad);
+    }
+}
+
+double barePlaybinFirstBufferMs(const std::string& path, bool withVideo)
+{
+    ensureEngine();
+    GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+    if (!playbin)
+        return -1;
+    g_object_set(playbin, "audio-sink", makeAudioSink(), nullptr);
+    if (withVideo)
+        g_object_set(playbin, "video-sink", makeVideoSink(), nullptr);
+    gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
+    g_object_set(playbin, "uri", uri, nullptr);
+    g_free(uri);
+
+    double ms = -1;
+    gst_element_set_state(playbin, GST_STATE_PAUSED);
+    GstState state = GST_STATE_NULL;
+    if (gst_element_get_state(playbin, &state, nullptr, 5 * GST_SECOND) ==
+        GST_STATE_CHANGE_SUCCESS) {
+        armFirstBufferClock();
+        gst_element_set_state(playbin, GST_STATE_PLAYING);
+        ms = waitFirstBufferMs();
+    }
+    gst_element_set_state(playbin, GST_STATE_NULL);
+    gst_object_unref(playbin);
+    return ms;
+}
+
+} // namespace platform::media

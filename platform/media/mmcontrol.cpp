@@ -1,0 +1,84 @@
+#include "platform/mmcontrol.h"
+
+#include "platform/error.h"
+#include "platform/media/session.h"
+#include "platform/media/transport_bar.h"
+
+#include <QPointer>
+
+namespace platform {
+
+struct MMControl::Impl {
+    media::Session session;
+    QPointer<media::TransportBar> bar;
+    std::string lastCommand;
+};
+
+MMControl::MMControl(Container& parent, const Rect& place)
+    : Control(parent, place), d(std::make_unique<Impl>())
+{
+    auto* bar = new media::TransportBar(parent.childHolder());
+    d->bar = bar;
+    bar->whichCanAct = [this] {
+        std::bitset<media::TransportBar::Buttons> canAct;
+        for (int b = 0; b < media::TransportBar::Buttons; ++b)
+            canAct[static_cast<size_t>(b)] = d->session.canDo(static_cast<media::Action>(b));
+        return canAct;
+    };
+    bar->pressed = [this](int button) {
+        if (button == Stop)
+            dispatchUserEvent([this] { StopClick(0); });
+        dispatchUserEvent([this, button] {
+            d->session.perform(static_cast<media::Action>(button));
+            if (d->bar)
+                d->bar->refresh();
+        });
+    };
+    attach(bar);
+}
+
+MMControl::~MMControl()
+{
+    if (d->bar)
+        d->bar->detach();
+}
+
+std::string MMControl::DeviceType() const { return d->session.deviceType(); }
+void MMControl::setDeviceType(const std::string& type) { d->session.setDeviceType(type); }
+std::string MMControl::FileName() const { return d->session.fileName(); }
+void MMControl::setFileName(const std::string& path) { d->session.setFileName(path); }
+std::string MMControl::Command() const { return d->lastCommand; }
+
+void MMControl::setCommand(const std::string& command)
+{
+    d->lastCommand = command;
+    d->session.command(command);
+    if (d->bar)
+        d->bar->refresh();
+}
+
+int MMControl::Mode() const { return d->session.mode(); }
+
+void MMControl::setButtonVisible(Button button, bool visible)
+{
+    if (d->bar)
+        d->bar->setButtonVisible(button, visible);
+}
+
+bool MMControl::ButtonVisible(Button button) const
+{
+    return d->bar && d->bar->buttonVisible(button);
+}
+
+bool MMControl::ButtonEnabled(Button button) const
+{
+    return d->session.canDo(static_cast<media::Action>(button));
+}
+
+void MMControl::press(Button button)
+{
+    if (d->bar)
+        d->bar->press(button);
+}
+
+} // namespace platform

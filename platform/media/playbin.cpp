@@ -1,0 +1,262 @@
+#include "platform/media/playbin.h"
+
+#include "platform/media/engine.h"
+#include "platform/media/sinks.h"
+
+#include <utility>
+
+namespace platform::media {
+
+namespace {
+
+// playbin's GstPlayFlags (the type lives in the plug-in, not in a header).
+constexpr guint PlayVideo = 1u << 0;
+constexpr guint PlayAudio = 1u << 1;
+constexpr guint SoftVolume = 1u << 4;
+constexpr guint Deinterlace = 1u << 9;
+constexpr guint SoftColorBalance = 1u << 10;
+
+EngineError::Kind kindOf(GQuark domain)
+{
+    if (domain == GST_CORE_ERROR)
+        return EngineError::Kind::Core;
+    if (domain == GST_LIBRARY_ERROR)
+        return EngineError::Kind::Library;
+    if (domain == GST_RESOURCE_ERROR)
+        return EngineError::Kind::Resource;
+    if (domain == GST_STREAM_ERROR)
+        return EngineError::Kind::Stream;
+    return EngineError::Kind::Other;
+}
+
+} // namespace
+
+EngineError engineError(GstMessage* message)
+{
+    GError* error = nullptr;
+    gchar* detail = nullptr;
+    gst_message_parse_error(message, &error, &detail);
+    EngineError out;
+    if (error) {
+        out.kind = kindOf(error->domain);
+        out.code = error->code;
+        out.message = error->message ? error->message : "";
+        g_error_free(error);
+    }
+    if (detail) {
+        out.detail = detail;
+        g_free(detail);
+    }
+    GstObject* source = GST_MESSAGE_SRC(message);
+    out.fromSink = source && GST_IS_ELEMENT(source) &&
+                   GST_OBJECT_FLAG_IS_SET(source, GST_ELEMENT_FLAG_SINK);
+    return out;
+}
+
+Playbin::Playbin(PlaybinSetup setup) : setup_(std::move(setup))
+{
+    ensureEngine();
+    pipeline_ = gst_element_factory_make("playbin", nullptr);
+    if (!pipeline_)
+        return;
+    gst_object_ref_sink(pipeline_);
+    guint flags = PlayAudio | SoftVolume;
+    if (setup_.video)
+        flags |= PlayVideo | Deinterlace | SoftColorBalance;
+    g_object_set(pipeline_, "flags", flags, "audio-sink", makeAudioSink(), nullptr);
+    if (setup_.video)
+        g_object_set(pipeline_, "video-sink", makeVideoSink(), nullptr);
+    else
+        g_object_set(pipeline_, "video-sink", gst_element_factory_make("fakesink", nullptr),
+                     nullptr);
+    if (setup_.elementMade)
+        g_signal_connect(pipeline_, "element-setup", G_CALLBACK(onElementSetup), this);
+    if (setup_.sourceMade)
+        g_signal_connect(pipeline_, "source-setup", G_CALLBACK(onSourceSetup), this);
+    if (setup_.aboutToFinish)
+        g_signal_connect(pipeline_, "about-to-finish", G_CALLBACK(onAboutToFinish), this);
+    bus_ = gst_element_get_bus(pipeline_);
+}
+
+Playbin::~Playbin()
+{
+    if (pipeline_) {
+        gst_element_set_state(pipeline_, GST_STATE_NULL);
+        g_signal_handlers_disconnect_by_data(pipeline_, this);
+        gst_object_unref(pipeline_);
+    }
+    if (bus_)
+        gst_object_unref(bus_);
+}
+
+void Playbin::onElementSetup(GstElement*, GstElement* element, gpointer self)
+{
+    static_cast<Playbin*>(self)->setup_.elementMade(element);
+}
+
+void Playbin::onSourceSetup(GstElement*, GstElement* source, gpointer self)
+{
+    static_cast<Playbin*>(self)->setup_.sourceMade(source);
+}
+
+void Playbin::onAboutToFinish(GstElement* playbin, gpointer self)
+{
+    static_cast<Playbin*>(self)->setup_.aboutToFinish(playbin);
+}
+
+std::optional<EngineError> Playbin::errorFromBus(std::chrono::milliseconds wait)
+{
+    if (pendingError_)
+        return std::exchange(pendingError_, std::nullopt);
+    GstMessage* message = gst_bus_timed_pop_filtered(
+        bus_, static_cast<GstClockTime>(wait.count()) * GST_MSECOND, GST_MESSAGE_ERROR);
+    if (!message)
+        return std::nullopt;
+    EngineError error = engineError(message);
+    gst_message_unref(message);
+    return error;
+}
+
+std::optional<EngineError> Playbin::load(const std::string& uri,
+                                         std::chrono::milliseconds limit)
+{
+    if (!pipeline_)
+        return EngineError{EngineError::Kind::Core, GST_CORE_ERROR_MISSING_PLUGIN,
+                           "The playbin element is missing.", {}, false};
+    close();
+    auto failed = [&](std::optional<EngineError> error) {
+        close();
+        if (!error)
+            error = EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
+                                "The medium could not be started.", {}, false};
+        return error;
+    };
+    if (gst_element_set_state(pipeline_, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE)
+        return failed(errorFromBus(std::chrono::milliseconds(100)));
+    g_object_set(pipeline_, "uri", uri.c_str(), nullptr);
+
+    switch (gst_element_set_state(pipeline_, GST_STATE_PAUSED)) {
+    case GST_STATE_CHANGE_FAILURE:
+        return failed(errorFromBus(std::chrono::milliseconds(100)));
+    case GST_STATE_CHANGE_NO_PREROLL:     // a live source: nothing to wait for
+    case GST_STATE_CHANGE_SUCCESS:
+        return std::nullopt;
+    case GST_STATE_CHANGE_ASYNC:
+        break;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return failed(EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
+                                      "The medium did not get ready within " +
+                                          std::to_string(limit.count() / 1000) + " s.",
+                                      {}, false});
+        GstMessage* message = gst_bus_timed_pop_filtered(
+            bus_, static_cast<GstClockTime>(left.count()) * GST_MSECOND,
+            static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR));
+        if (!message)
+            continue;
+        const bool ready = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE;
+        std::optional<EngineError> error;
+        if (!ready)
+            error = engineError(message);
+        gst_message_unref(message);
+        if (ready)
+            return std::nullopt;
+        return failed(error);
+    }
+}
+
+std::optional<EngineError> Playbin::play()
+{
+    if (!pipeline_)
+        return std::nullopt;
+    if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        auto error = errorFromBus(std::chrono::milliseconds(100));
+        close();
+        if (!error)
+            error = EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
+                                "Playback could not be started.", {}, false};
+        return error;
+    }
+    return std::nullopt;
+}
+
+void Playbin::pause()
+{
+    if (pipeline_)
+        gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+}
+
+bool Playbin::rewind()
+{
+    if (!pipeline_)
+        return false;
+    const bool done = gst_element_seek_simple(
+        pipeline_, GST_FORMAT_TIME,
+        static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
+    if (done)
+        dropPendingEnd();
+    return done;
+}
+
+void Playbin::dropPendingEnd()
+{
+    // A flushing seek has stopped the old stream when it returns, so an end of stream
+    // queued by now belongs to it. Errors are kept for the next poll.
+    while (GstMessage* message = gst_bus_pop(bus_)) {
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR && !pendingError_)
+            pendingError_ = engineError(message);
+        gst_message_unref(message);
+    }
+}
+
+void Playbin::close()
+{
+    if (!pipeline_)
+        return;
+    gst_element_set_state(pipeline_, GST_STATE_NULL);
+    // What the bus holds is about the medium just let go.
+    gst_bus_set_flushing(bus_, TRUE);
+    gst_bus_set_flushing(bus_, FALSE);
+    pendingError_.reset();
+}
+
+News Playbin::poll()
+{
+    News news;
+    if (pendingError_)
+        news.error = std::exchange(pendingError_, std::nullopt);
+    if (!bus_)
+        return news;
+    while (GstMessage* message = gst_bus_pop(bus_)) {
+        switch (GST_MESSAGE_TYPE(message)) {
+        case GST_MESSAGE_EOS:
+            news.ended = true;
+            break;
+        case GST_MESSAGE_ERROR:
+            if (!news.error)
+                news.error = engineError(message);
+            break;
+        case GST_MESSAGE_STREAM_START:
+            ++news.streamStarts;
+            break;
+        default:
+            break;
+        }
+        gst_message_unref(message);
+    }
+    return news;
+}
+
+GstElement* Playbin::source() const
+{
+    GstElement* source = nullptr;
+    if (pipeline_)
+        g_object_get(pipeline_, "source", &source, nullptr);
+    return source;
+}
+
+} // namespace platform::media

@@ -1,0 +1,79 @@
+#pragma once
+// One playbin pipeline, as every device uses it: loading a medium with a bounded wait, the
+// transport, and the news from its bus, read without blocking.
+#include <gst/gst.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform::media {
+
+// An error as the engine reported it, kept in plain data.
+struct EngineError {
+    enum class Kind { Core, Library, Resource, Stream, Other };
+    Kind kind = Kind::Other;
+    int code = 0;            // within the kind: GstCoreError, GstResourceError, ...
+    std::string message;     // the engine's own sentence
+    std::string detail;      // its debugging detail
+    bool fromSink = false;   // raised by an output, not by the medium
+};
+
+// What the bus said since it was last read.
+struct News {
+    bool ended = false;
+    int streamStarts = 0;    // new streams began (a CD's next track)
+    std::optional<EngineError> error;
+};
+
+struct PlaybinSetup {
+    bool video = false;      // play pictures as well as sound
+    // Called for every element the pipeline makes, from the engine's threads.
+    std::function<void(GstElement*)> elementMade;
+    // Called for the source element once it is made, before it opens the medium.
+    std::function<void(GstElement*)> sourceMade;
+    // Called, from the engine's threads, when the source has read all it will: the moment
+    // to name the next URI for gapless playback.
+    std::function<void(GstElement* playbin)> aboutToFinish;
+};
+
+class Playbin {
+public:
+    explicit Playbin(PlaybinSetup setup);
+    ~Playbin();
+    Playbin(const Playbin&) = delete;
+    Playbin& operator=(const Playbin&) = delete;
+
+    // Takes the pipeline from nothing to the medium prerolled and paused, as gst-play does;
+    // waits at most limit. Returns the error when it could not.
+    std::optional<EngineError> load(const std::string& uri, std::chrono::milliseconds limit);
+    std::optional<EngineError> play();
+    void pause();
+    // Back to the start; false when the medium cannot seek.
+    bool rewind();
+    // Everything released: the pipeline to NULL.
+    void close();
+    // The bus's news, without blocking.
+    News poll();
+
+    // The source element (a reference the caller unrefs), or null.
+    GstElement* source() const;
+
+private:
+    void dropPendingEnd();
+    std::optional<EngineError> errorFromBus(std::chrono::milliseconds wait);
+    static void onElementSetup(GstElement*, GstElement* element, gpointer self);
+    static void onSourceSetup(GstElement*, GstElement* source, gpointer self);
+    static void onAboutToFinish(GstElement* playbin, gpointer self);
+
+    PlaybinSetup setup_;
+    GstElement* pipeline_ = nullptr;
+    GstBus* bus_ = nullptr;
+    std::optional<EngineError> pendingError_;
+};
+
+// The engine error carried by an ERROR message.
+EngineError engineError(GstMessage* errorMessage);
+
+} // namespace platform::media

@@ -1,0 +1,152 @@
+#include "platform/media/session.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace platform::media {
+
+namespace {
+
+std::string lower(std::string text)
+{
+    for (auto& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int modeOf(State state)
+{
+    switch (state) {
+    case State::Closed: return 524;
+    case State::Stopped: return 525;
+    case State::Playing: return 526;
+    case State::Paused: return 529;
+    }
+    return 524;
+}
+
+std::string keyOf(const Choice& choice)
+{
+    return std::to_string(static_cast<int>(choice.kind)) + " " + choice.medium;
+}
+
+} // namespace
+
+Session::Session() = default;
+Session::~Session() = default;
+
+void Session::say(const std::string& subject, const std::string& reason)
+{
+    const std::string line = "quavelin: cannot play " + subject + ": " + reason + "\n";
+    if (line == lastSaid_)
+        return;
+    lastSaid_ = line;
+    std::fputs(line.c_str(), stderr);
+}
+
+void Session::collect()
+{
+    if (!device_)
+        return;
+    if (auto failure = device_->takeFailure()) {
+        say(device_->subject(), failure->reason);
+        if (failure->ofMedium)
+            failedOpen_ = opened_;
+    }
+    if (device_->state() == State::Closed)
+        device_.reset();
+}
+
+void Session::command(const std::string& command)
+{
+    const std::string verb = lower(command);
+    if (verb == "open")
+        open();
+    else if (verb == "close")
+        close();
+    else if (verb == "play")
+        perform(Action::Play);
+    else if (verb == "stop")
+        perform(Action::Stop);
+    else
+        say("with the command \"" + command + "\"", "it is not one the control knows");
+}
+
+void Session::open()
+{
+    close();
+    const Choice choice = chooseDevice(deviceType_, fileName_);
+    const Attempt attempt{keyOf(choice), mediumIdentity(choice)};
+    if (failedOpen_ && *failedOpen_ == attempt)
+        return;   // said already; nothing has changed since
+    if (choice.kind == DeviceKind::None) {
+        say(describeMedium(choice), choice.why);
+        failedOpen_ = attempt;
+        return;
+    }
+    auto device = makeDevice(choice);
+    if (!device->open()) {
+        const auto failure = device->takeFailure();
+        say(device->subject(), failure ? failure->reason : "it could not be opened");
+        if (!failure || failure->ofMedium)
+            failedOpen_ = attempt;
+        return;
+    }
+    failedOpen_.reset();
+    device_ = std::move(device);
+    opened_ = attempt;
+}
+
+void Session::close()
+{
+    if (!device_)
+        return;
+    device_->close();
+    device_.reset();
+}
+
+int Session::mode()
+{
+    collect();
+    return device_ ? modeOf(device_->state()) : 524;
+}
+
+bool Session::canDo(Action action)
+{
+    const int now = mode();
+    if (now == 524)
+        return false;
+    switch (action) {
+    case Action::Previous:
+    case Action::Next: return true;
+    case Action::Play: return now == 525 || now == 529;
+    case Action::Pause: return now == 526;
+    case Action::Stop: return now == 526 || now == 529;
+    case Action::Eject: return device_->canEject();
+    case Action::Back:
+    case Action::Step:
+    case Action::Record: return false;   // no device steps frames or records
+    }
+    return false;
+}
+
+void Session::perform(Action action)
+{
+    collect();
+    if (!device_)
+        return;
+    switch (action) {
+    case Action::Previous: device_->previous(); break;
+    case Action::Next: device_->next(); break;
+    case Action::Play: device_->play(); break;
+    case Action::Pause: device_->pause(); break;
+    case Action::Stop: device_->stop(); break;
+    case Action::Eject: device_->eject(); break;
+    case Action::Back:
+    case Action::Step:
+    case Action::Record: break;
+    }
+    collect();
+}
+
+} // namespace platform::media

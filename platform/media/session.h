@@ -1,0 +1,64 @@
+#pragma once
+// The multimedia control without its buttons: DeviceType, FileName and Command in, the
+// mode out, and the one device they choose. A medium that cannot be played is said once on
+// standard error and, until it or its name changes, fails again at once without being
+// read anew, so that a window retrying it every 100 ms stays responsive.
+#include "platform/media/device.h"
+#include "platform/media/device_choice.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::media {
+
+// The transport bar's buttons, in its order.
+enum class Action { Previous, Next, Play, Pause, Back, Step, Stop, Record, Eject };
+
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    std::string deviceType() const { return deviceType_; }
+    void setDeviceType(const std::string& type) { deviceType_ = type; }
+    std::string fileName() const { return fileName_; }
+    void setFileName(const std::string& path) { fileName_ = path; }
+
+    // "open", "play", "stop" or "close" in any case; anything else has no effect.
+    void command(const std::string& command);
+    // 524 nothing open, 525 stopped, 526 playing, 529 paused.
+    int mode();
+
+    // Whether the button's action can work now, and the action itself.
+    bool canDo(Action action);
+    void perform(Action action);
+
+    // The open device (null when none), for tests that reach past the buttons.
+    Device* device() { return device_.get(); }
+
+private:
+    void open();
+    void close();
+    // Takes in the device's failure, if any: says it, remembers a medium's failure and lets
+    // go of a device that closed.
+    void collect();
+    void say(const std::string& subject, const std::string& reason);
+
+    struct Attempt {
+        std::string medium;
+        std::string identity;
+        bool operator==(const Attempt&) const = default;
+    };
+
+    std::string deviceType_;
+    std::string fileName_;
+    std::unique_ptr<Device> device_;
+    Attempt opened_;
+    std::optional<Attempt> failedOpen_;
+    std::string lastSaid_;
+};
+
+} // namespace platform::media

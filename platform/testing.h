@@ -1,0 +1,34 @@
+#pragma once
+// Test hooks: message boxes and pop-up menus answered by a script instead of a user.
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+struct AskedBox {
+    std::string text;
+    int style = 0;
+    std::string title;
+};
+
+// While a script is active no real dialog opens. Message boxes take the queued answers in
+// order; without one, OK for style 0, Cancel for style 3 and No for style 4 (as Escape).
+// Pop-up menus take the queued item captions in order; "" or none queued dismisses.
+class DialogScript {
+public:
+    DialogScript();   // activates the script and clears what was recorded
+    ~DialogScript();  // deactivates it
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+
+    void answer(int answer);
+    void choose(const std::string& itemCaption);
+    void dismiss();
+
+    const std::vector<AskedBox>& boxes() const;
+    // The captions of the menus popped up, in order.
+    const std::vector<std::string>& menus() const;
+};
+
+} // namespace platform::testing

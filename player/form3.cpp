@@ -1,0 +1,236 @@
+// The main window as a whole: its make-up, its load (the start of a run, from the command
+// line too), its size limit and its close.
+#include "player/form3.h"
+
+#include "app/form2.h"
+#include "app/program.h"
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/fs.h"
+
+#include <cctype>
+#include <string>
+
+namespace quavelin {
+
+namespace {
+
+platform::FormSpec mainWindow()
+{
+    platform::FormSpec spec;
+    spec.caption = "Quavelin";
+    spec.place = {2010, 1950, 4050, 2070};
+    spec.border = platform::BorderStyle::Sizable;
+    spec.minButton = true;
+    spec.maxButton = false;
+    return spec;
+}
+
+// The audio-CD start: "/CD" as the first three characters, in any case, whatever follows.
+bool startsWithCdSwitch(const std::string& commandLine)
+{
+    std::string switchPart = commandLine.substr(0, 3);
+    for (char& c : switchPart)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return switchPart == "/CD";
+}
+
+// The file start's path part: the command line from its seventh character on, behind a
+// six-character switch such as "/play ".
+std::string pathPartOf(const std::string& commandLine)
+{
+    return commandLine.size() > 6 ? commandLine.substr(6) : std::string();
+}
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Why the path part cannot be played, or "" when it can. Checked before any list moves,
+// so that a command line that cannot be used leaves the lists where they were. The file
+// must be one that the file list shows under its own name.
+std::string whyUnusable(const std::string& path)
+{
+    if (path.empty())
+        return "the command line names no file";
+    if (path.front() == '"')
+        return "the path is in quotes";
+    if (path.front() != '/')
+        return "it is not a full path (it must begin with \"/\")";
+    if (!platform::IsFolder(folderOf(path)))
+        return "its folder does not exist";
+    if (nameOf(path).empty() || platform::IsFolder(path))
+        return "it is a folder, not a file";
+    if (!platform::IsFile(path))
+        return "there is no such file";
+    try {
+        const auto listing = platform::fs::listFolder(
+            folderOf(path), platform::fs::NameFilter::literal(nameOf(path)), false, true);
+        for (const auto& listed : listing.files) {
+            if (listed == nameOf(path))
+                return {};
+        }
+        return "the file list does not show it (it is a hidden or special file)";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// The entry of the file list whose name is exactly the name, -1 when none is. The list
+// matches names without regard to letter case, so "Song.wav" and "song.wav" both show.
+int entryNamed(const platform::FileList& list, const std::string& name)
+{
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.List(i) == name)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+Form3::Form3() : platform::Form(mainWindow())
+{
+    Label1.setVisible(false);
+    Label1.setFont({"Book Antiqua", 9.75, true, true});
+    Image1.setVisible(false);
+    using B = platform::MMControl::Button;
+    for (B hidden : {B::Back, B::Step, B::Record})
+        MMControl1.setButtonVisible(hidden, false);
+    bindEvents();
+    setTabOrder({&Drive1,   &Dir1,     &File1,    &MMControl1, &Command1, &Command2, &Frame1,
+                 &Option1,  &Option2,  &Option3,  &Option4,    &Command3, &Command4, &Frame2,
+                 &Check3,   &Check2,   &Check1,   &Command5,   &Command6, &Label1,   &Command7,
+                 &Picture1, &Label2,   &Label3,   &Label4,     &Label5,   &Label6,   &Label7,
+                 &Command8, &Command9, &Option5});
+}
+
+void Form3::bindEvents()
+{
+    Drive1.Change = [this] { Drive1_Change(); };
+    Dir1.Change = [this] { Dir1_Change(); };
+    File1.Click = [this] { File1_Click(); };
+
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    Option3.Click = [this] { Option3_Click(); };
+    Option4.Click = [this] { Option4_Click(); };
+    Option5.Click = [this] { Option5_Click(); };
+    PopW.Click = [this] { PopW_Click(); };
+    PopM.Click = [this] { PopM_Click(); };
+    PopA.Click = [this] { PopA_Click(); };
+    PopAll.Click = [this] { PopAll_Click(); };
+    PopCD.Click = [this] { PopCD_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    AR.Click = [this] { AR_Click(); };
+    AF.Click = [this] { AF_Click(); };
+    LP.Click = [this] { LP_Click(); };
+    MMControl1.StopClick = [this](int cancel) { MMControl1_StopClick(cancel); };
+
+    Label2.Click = [this] { Label2_Click(); };
+    Label3.Click = [this] { Label3_Click(); };
+    Label4.Click = [this] { Label4_Click(); };
+    Label5.Click = [this] { Label5_Click(); };
+    Label6.Click = [this] { Label6_Click(); };
+    Label7.Click = [this] { Label7_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command9.Click = [this] { Command9_Click(); };
+
+    Dir1.MouseDown = [this](int b, int s, double x, double y) { Dir1_MouseDown(b, s, x, y); };
+    File1.MouseDown = [this](int b, int s, double x, double y) { File1_MouseDown(b, s, x, y); };
+    Check1.MouseDown = [this](int b, int s, double x, double y) { Check1_MouseDown(b, s, x, y); };
+    Check2.MouseDown = [this](int b, int s, double x, double y) { Check2_MouseDown(b, s, x, y); };
+    Check3.MouseDown = [this](int b, int s, double x, double y) { Check3_MouseDown(b, s, x, y); };
+    Option1.MouseDown = [this](int b, int s, double x, double y) { Option1_MouseDown(b, s, x, y); };
+    Option2.MouseDown = [this](int b, int s, double x, double y) { Option2_MouseDown(b, s, x, y); };
+    Command1.MouseDown = [this](int b, int s, double x, double y) { Command1_MouseDown(b, s, x, y); };
+    Command2.MouseDown = [this](int b, int s, double x, double y) { Command2_MouseDown(b, s, x, y); };
+    What.Click = [this] { What_Click(); };
+
+    Command7.Click = [this] { Command7_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
+}
+
+void Form3::Form_Load()
+{
+    AskAutoOff = true;
+    forms::Form2->Timer1.setEnabled(false);
+    HelpTopic = 0;
+    InitialHeight = Height();
+    InitialWidth = Width();
+    // The window manager learns the limit too, so a drag never overshoots it.
+    setMaximumSize(InitialWidth, InitialHeight);
+
+    const std::string commandLine = platform::app::CommandLine();
+    if (commandLine.empty()) {
+        forms::Form2.Unload();
+        return;
+    }
+
+    if (startsWithCdSwitch(commandLine)) {
+        File1.setEnabled(false);
+        Dir1.setEnabled(false);
+        Drive1.setEnabled(false);
+        File1.setVisible(false);
+        Image1.setVisible(true);
+        Label1.setVisible(true);
+        MMControl1.setFileName("");
+        MMControl1.setCommand("close");
+        MMControl1.setDeviceType("Cdaudio");
+        MMControl1.setCommand("open");
+        MMControl1.setCommand("play");
+        forms::Form2.Unload();
+        return;
+    }
+
+    const std::string path = pathPartOf(commandLine);
+    std::string problem = whyUnusable(path);
+    if (problem.empty()) {
+        try {
+            Drive1.setDrive(path);
+            Dir1.setPath(folderOf(path));
+            // Exactly the named file, whatever the length of its name: a prefix pattern
+            // could select and play a different file.
+            File1.setFileName(nameOf(path));
+            File1.setPath(folderOf(path));
+            const int entry = entryNamed(File1, nameOf(path));
+            if (entry < 0)
+                throw platform::Error("the file list does not show it");
+            File1.setListIndex(entry);   // loads and plays it, and closes the splash
+            Show();
+            File1.Click();               // once more, now that the window shows
+            return;
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+    }
+    // Nothing can play: the window opens as it is, and the user learns which file failed.
+    forms::Form2.Unload();
+    Show();
+    platform::MsgBox(path.empty() ? "The command line \"" + commandLine + "\" names no file to play."
+                                  : "The file \"" + path + "\" could not be opened: " + problem + ".");
+}
+
+void Form3::Form_Resize()
+{
+    if (Height() > InitialHeight)
+        setHeight(InitialHeight);
+    if (Width() > InitialWidth)
+        setWidth(InitialWidth);
+}
+
+void Form3::Form_Unload(int& Cancel)
+{
+    (void)Cancel;
+    MMControl1.setCommand("stop");
+    MMControl1.setCommand("close");
+    platform::app::End();
+}
+
+} // namespace quavelin

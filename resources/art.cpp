@@ -1,0 +1,1 @@
+// Artwork is compiled in as Qt resources; this unit anchors the library.

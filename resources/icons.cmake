@@ -1,0 +1,42 @@
+# The program's icon at the desktop's usual sizes, drawn at build time from quavelin.svg
+# by a tool of ours, and the files that put the program on the desktop: its menu entry,
+# its software-centre metadata and its icons.
+include(GNUInstallDirs)
+
+set(QUAVELIN_APP_ID io.github.quavelin.Quavelin)
+set(QUAVELIN_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(QUAVELIN_ICON_ROOT ${CMAKE_BINARY_DIR}/icons/hicolor)
+
+# A build-time tool: kept out of the program's folder.
+add_executable(render_icons ${CMAKE_CURRENT_LIST_DIR}/../tools/render_icons.cpp)
+target_link_libraries(render_icons PRIVATE Qt6::Svg Qt6::Gui)
+target_include_directories(render_icons PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+set_target_properties(render_icons PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+set(icon_pngs)
+set(render_arguments)
+foreach(size IN LISTS QUAVELIN_ICON_SIZES)
+  set(png ${QUAVELIN_ICON_ROOT}/${size}x${size}/apps/quavelin.png)
+  list(APPEND icon_pngs ${png})
+  list(APPEND render_arguments ${size} ${png})
+endforeach()
+add_custom_command(OUTPUT ${icon_pngs}
+  COMMAND render_icons ${CMAKE_CURRENT_LIST_DIR}/quavelin.svg ${render_arguments}
+  DEPENDS render_icons ${CMAKE_CURRENT_LIST_DIR}/quavelin.svg
+  COMMENT "Drawing the program's icon at the desktop's sizes"
+  VERBATIM)
+# Part of every build: the install rules below take the PNGs from the build tree.
+add_custom_target(icons ALL DEPENDS ${icon_pngs})
+
+# One component, so the desktop files can be installed (and checked) on their own.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QUAVELIN_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QUAVELIN_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT desktop)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/quavelin.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT desktop)
+foreach(size IN LISTS QUAVELIN_ICON_SIZES)
+  install(FILES ${QUAVELIN_ICON_ROOT}/${size}x${size}/apps/quavelin.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT desktop)
+endforeach()

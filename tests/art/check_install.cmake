@@ -1,0 +1,31 @@
+# Installs the "desktop" component into a fresh folder, checks that every file lands where
+# the desktop looks for it, and has AppStream validate the installed tree.
+#   -D build_dir= -D stage= -D app_id= -D icon_sizes= -D appstreamcli=
+file(REMOVE_RECURSE ${stage})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --install ${build_dir} --component desktop --prefix ${stage}/usr
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Installing the desktop files failed:\n${output}")
+endif()
+
+set(share ${stage}/usr/share)
+set(expected
+  ${share}/applications/${app_id}.desktop
+  ${share}/metainfo/${app_id}.metainfo.xml
+  ${share}/icons/hicolor/scalable/apps/quavelin.svg)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND expected ${share}/icons/hicolor/${size}x${size}/apps/quavelin.png)
+endforeach()
+foreach(file IN LISTS expected)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "Not installed: ${file}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${appstreamcli} validate-tree --no-net ${stage}
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "AppStream does not accept the installed tree:\n${output}")
+endif()
+file(REMOVE_RECURSE ${stage})

@@ -1,0 +1,79 @@
+#include "tests/fixtures.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fixtures {
+
+namespace stdfs = std::filesystem;
+
+TempFolder::TempFolder()
+{
+    std::string templ = (stdfs::temp_directory_path() / "quavelin-test-XXXXXX").string();
+    char* made = mkdtemp(templ.data());
+    path_ = made ? std::string(made) : std::string();
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ec;
+    // Folders a test made unreadable must be readable again to be removed.
+    for (auto it = stdfs::recursive_directory_iterator(
+             path_, stdfs::directory_options::skip_permission_denied, ec);
+         !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
+        stdfs::permissions(it->path(), stdfs::perms::owner_all, stdfs::perm_options::add, ec);
+    }
+    stdfs::permissions(path_, stdfs::perms::owner_all, stdfs::perm_options::add, ec);
+    stdfs::remove_all(path_, ec);
+}
+
+std::string TempFolder::operator/(const std::string& relative) const
+{
+    return path_ + "/" + relative;
+}
+
+std::string TempFolder::write(const std::string& relative, const std::string& content) const
+{
+    const std::string full = *this / relative;
+    stdfs::create_directories(stdfs::path(full).parent_path());
+    std::ofstream(full, std::ios::binary) << content;
+    return full;
+}
+
+std::string TempFolder::mkdir(const std::string& relative) const
+{
+    const std::string full = *this / relative;
+    stdfs::create_directories(full);
+    return full;
+}
+
+bool waitUntil(const std::function<bool()>& condition, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > limitMs)
+            return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void spin(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
+std::string buildDir() { return QUAVELIN_BUILD_DIR; }
+
+} // namespace fixtures

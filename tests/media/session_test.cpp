@@ -1,0 +1,356 @@
+// The multimedia device behind the control: every medium opens, plays at once and ends by
+// itself; broken inputs fail quietly with one line each; commands come in any order.
+#include "platform/media/session.h"
+#include "tests/fixtures.h"
+#include "tests/media/media_fixture.h"
+#include "tools/sample_media.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixture_set::Paths;
+using media_fixture::EndLimitMs;
+using media_fixture::samples;
+using media_fixture::ScopedEnv;
+using media_fixture::StderrCapture;
+using platform::media::Action;
+using platform::media::Session;
+
+constexpr int NotOpen = 524, Stopped = 525, Playing = 526, Paused = 529;
+
+struct Medium {
+    const char* name;
+    std::string Paths::*path;
+    bool disc = false;   // played as the CD drive, through QUAVELIN_CDROM
+};
+
+// Points the session at the medium: a file by name, a disc image as the CD drive.
+class MediumSetup {
+public:
+    MediumSetup(Session& session, const Medium& medium)
+        : drive_("QUAVELIN_CDROM", medium.disc ? std::optional(samples().*medium.path)
+                                               : std::nullopt)
+    {
+        session.setDeviceType(medium.disc ? "Cdaudio" : "");
+        session.setFileName(medium.disc ? "" : samples().*medium.path);
+    }
+
+private:
+    ScopedEnv drive_;
+};
+
+bool endsByItself(Session& session)
+{
+    return fixtures::waitUntil([&] { return session.mode() == Stopped; }, EndLimitMs);
+}
+
+std::string mediumName(const ::testing::TestParamInfo<Medium>& info) { return info.param.name; }
+
+const Medium everyMedium[] = {
+    {"Wave", &Paths::wav},
+    {"Midi", &Paths::midi},
+    {"SysexOnlyMidi", &Paths::sysexMidi},
+    {"Video", &Paths::avi},
+    {"CdImage", &Paths::cue, true},
+    {"NameWithBlanksHashPercentAndAccents", &Paths::oddName},
+    {"WaveCutShortInItsSound", &Paths::cutShortWav},
+};
+
+class EveryMedium : public ::testing::TestWithParam<Medium> {
+protected:
+    Session session;
+    MediumSetup setup{session, GetParam()};
+    StderrCapture said;
+};
+
+TEST_P(EveryMedium, OpensPlaysAtOnceAndEndsByItself)
+{
+    session.command("open");
+    ASSERT_EQ(session.mode(), Stopped);
+    session.command("play");
+    EXPECT_EQ(session.mode(), Playing) << "a medium still starting must read as playing";
+    EXPECT_TRUE(endsByItself(session));
+    EXPECT_EQ(session.mode(), Stopped);
+    EXPECT_TRUE(said.lines().empty());
+}
+
+TEST_P(EveryMedium, PlaysAgainAfterItsEnd)
+{
+    session.command("open");
+    session.command("play");
+    ASSERT_TRUE(endsByItself(session));
+    session.command("play");
+    EXPECT_EQ(session.mode(), Playing);
+    EXPECT_TRUE(endsByItself(session));
+}
+
+TEST_P(EveryMedium, TakesCommandsInAnyOrderAndCase)
+{
+    const struct {
+        const char* command;
+        int mode;
+    } steps[] = {
+        {"OPEN", Stopped}, {"Play", Playing}, {"stop", Stopped}, {"Stop", Stopped},
+        {"play", Playing}, {"Close", NotOpen}, {"close", NotOpen}, {"STOP", NotOpen},
+        {"play", NotOpen}, {"open", Stopped}, {"Open", Stopped}, {"PLAY", Playing},
+        {"open", Stopped}, {"play", Playing}, {"close", NotOpen}, {"open", Stopped},
+    };
+    for (const auto& step : steps) {
+        session.command(step.command);
+        EXPECT_EQ(session.mode(), step.mode) << "after " << step.command;
+    }
+    session.command("play");
+    EXPECT_TRUE(endsByItself(session));
+    EXPECT_TRUE(said.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, EveryMedium, ::testing::ValuesIn(everyMedium), mediumName);
+
+// Media long enough to pause in the middle.
+const Medium pausableMedia[] = {
+    {"Wave", &Paths::wav},
+    {"Midi", &Paths::midi},
+    {"Video", &Paths::avi},
+    {"CdImage", &Paths::cue, true},
+};
+
+class PausableMedium : public EveryMedium {};
+
+TEST_P(PausableMedium, PauseHoldsAndPlayResumes)
+{
+    session.command("open");
+    session.command("play");
+    session.perform(Action::Pause);
+    ASSERT_EQ(session.mode(), Paused);
+    fixtures::spin(1500);   // longer than the medium: paused, it must not end
+    EXPECT_EQ(session.mode(), Paused);
+    session.perform(Action::Play);
+    EXPECT_EQ(session.mode(), Playing);
+    EXPECT_TRUE(endsByItself(session));
+}
+
+TEST_P(PausableMedium, StopFromPauseAndPlayAgain)
+{
+    session.command("open");
+    session.command("play");
+    session.perform(Action::Pause);
+    session.command("stop");
+    EXPECT_EQ(session.mode(), Stopped);
+    session.command("play");
+    EXPECT_EQ(session.mode(), Playing);
+    EXPECT_TRUE(endsByItself(session));
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, PausableMedium, ::testing::ValuesIn(pausableMedia), mediumName);
+
+struct BadInput {
+    const char* name;
+    std::string (*path)();
+    const char* reason;         // a part of the line that says why
+    bool disc = false;
+};
+
+const BadInput badInputs[] = {
+    {"MissingFile", [] { return samples().missing; }, "does not exist"},
+    {"FolderNamedWav", [] { return samples().folderNamedWav; }, "folder"},
+    {"TruncatedWave", [] { return samples().truncatedWav; }, "damaged"},
+    {"RandomBytesNamedMid", [] { return samples().noiseMidi; }, "not a kind of medium"},
+    {"EmptyAvi", [] { return samples().emptyAvi; }, "empty"},
+    {"TruncatedAvi", [] { return samples().truncatedAvi; }, "damaged"},
+    {"UnknownExtension", [] { return samples().unknownExtension; }, "no device plays"},
+    {"CueNamingMissingBin", [] { return samples().cueMissingBin; }, "lost.bin", true},
+    {"NoCdDrive", [] { return std::string("/nonexistent/cdrom"); }, "no CD drive", true},
+};
+
+class EveryBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(EveryBadInput, FailsQuietlyWithOneLineAndAgainAtOnce)
+{
+    const BadInput& bad = GetParam();
+    const std::string path = bad.path();
+    ScopedEnv drive("QUAVELIN_CDROM", bad.disc ? std::optional(path) : std::nullopt);
+    Session session;
+    session.setDeviceType(bad.disc ? "cdaudio" : "");
+    session.setFileName(bad.disc ? "" : path);
+    StderrCapture said;
+    // As the main window retries with "Auto Replay" on.
+    for (int retry = 0; retry < 10; ++retry) {
+        session.command("close");
+        session.command("open");
+        session.command("play");
+        EXPECT_NE(session.mode(), Playing);
+    }
+    const auto lines = said.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(bad.reason), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, EveryBadInput, ::testing::ValuesIn(badInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FailedMedium, IsTriedAnewOnceTheFileChanges)
+{
+    fixtures::TempFolder folder;
+    const std::string path = folder.write("song.wav", "RIFF and nothing more");
+    Session session;
+    session.setFileName(path);
+    StderrCapture said;
+    session.command("open");
+    session.command("open");
+    EXPECT_EQ(session.mode(), NotOpen);
+    EXPECT_EQ(said.lines().size(), 1u);
+
+    folder.write("song.wav", sample_media::toneWav(0.3));
+    session.command("open");
+    EXPECT_EQ(session.mode(), Stopped);
+    session.command("play");
+    EXPECT_EQ(session.mode(), Playing);
+}
+
+TEST(FailedMedium, IsTriedAnewUnderAnotherName)
+{
+    Session session;
+    StderrCapture said;
+    for (const auto& path : {samples().missing, samples().emptyAvi, samples().missing}) {
+        session.setFileName(path);
+        session.command("open");
+    }
+    EXPECT_EQ(said.lines().size(), 3u);
+}
+
+TEST(NothingOpen, EveryCommandAndButtonHasNoEffect)
+{
+    Session session;
+    StderrCapture said;
+    for (const char* command : {"play", "stop", "close", "Play", "STOP"}) {
+        session.command(command);
+        EXPECT_EQ(session.mode(), NotOpen);
+    }
+    for (int a = 0; a <= static_cast<int>(Action::Eject); ++a) {
+        EXPECT_FALSE(session.canDo(static_cast<Action>(a)));
+        session.perform(static_cast<Action>(a));
+        EXPECT_EQ(session.mode(), NotOpen);
+    }
+    EXPECT_TRUE(said.lines().empty());
+}
+
+TEST(UnknownCommand, IsSaidOnceAndChangesNothing)
+{
+    Session session;
+    session.setFileName(samples().wav);
+    session.command("open");
+    StderrCapture said;
+    session.command("rewind");
+    EXPECT_EQ(session.mode(), Stopped);
+    ASSERT_EQ(said.lines().size(), 1u);
+    EXPECT_NE(said.lines()[0].find("rewind"), std::string::npos);
+}
+
+TEST(TwoSessions, AreSeparateDevices)
+{
+    Session wave, midi;
+    wave.setFileName(samples().wav);
+    midi.setFileName(samples().midi);
+    wave.command("open");
+    midi.command("open");
+    wave.command("play");
+    midi.command("play");
+    EXPECT_EQ(wave.mode(), Playing);
+    EXPECT_EQ(midi.mode(), Playing);
+    wave.command("stop");
+    EXPECT_EQ(wave.mode(), Stopped);
+    EXPECT_EQ(midi.mode(), Playing);
+    EXPECT_TRUE(endsByItself(midi));
+    wave.command("close");
+    EXPECT_EQ(wave.mode(), NotOpen);
+    EXPECT_EQ(midi.mode(), Stopped);
+}
+
+class Disc : public ::testing::Test {
+protected:
+    Disc()
+    {
+        session.setDeviceType("CDAUDIO");
+        session.command("open");
+    }
+    int track() { return session.device() ? session.device()->currentTrack() : 0; }
+
+    ScopedEnv drive{"QUAVELIN_CDROM", samples().cue};
+    Session session;
+};
+
+TEST_F(Disc, PlaysEveryTrackFromTheFirstToTheEnd)
+{
+    ASSERT_EQ(session.mode(), Stopped);
+    EXPECT_EQ(session.device()->trackCount(), 2);
+    session.command("play");
+    EXPECT_EQ(track(), 1);
+    EXPECT_TRUE(fixtures::waitUntil([&] { return track() == 2; }, EndLimitMs));
+    EXPECT_EQ(session.mode(), Playing) << "the next track follows without a stop";
+    EXPECT_TRUE(endsByItself(session));
+}
+
+TEST_F(Disc, NextAndPreviousMoveBetweenTracks)
+{
+    session.command("play");
+    session.perform(Action::Next);
+    EXPECT_EQ(track(), 2);
+    EXPECT_EQ(session.mode(), Playing);
+    session.perform(Action::Previous);
+    EXPECT_EQ(track(), 1);
+    EXPECT_EQ(session.mode(), Playing);
+    session.perform(Action::Next);
+    session.perform(Action::Next);   // past the last track: the end of the disc
+    EXPECT_EQ(session.mode(), Stopped);
+    session.command("play");         // from the end, the disc starts over
+    EXPECT_EQ(session.mode(), Playing);
+    EXPECT_EQ(track(), 1);
+}
+
+TEST_F(Disc, ATrackPastTheLastIsRefusedAndChangesNothing)
+{
+    StderrCapture said;
+    session.device()->seekTrack(3);
+    session.mode();
+    EXPECT_EQ(session.mode(), Stopped);
+    EXPECT_EQ(track(), 1);
+    const auto lines = said.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no track 3"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(samples().cue), std::string::npos) << lines[0];
+
+    session.device()->seekTrack(2);
+    EXPECT_EQ(track(), 2);
+    session.command("play");
+    EXPECT_TRUE(endsByItself(session));
+}
+
+TEST_F(Disc, AnImageHasNoTrayToEject)
+{
+    EXPECT_FALSE(session.canDo(Action::Eject));
+    session.perform(Action::Eject);
+    EXPECT_EQ(session.mode(), Stopped);
+}
+
+TEST(MidiSoundFont, WhenMissingItIsSaidPlainly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // fluiddec looks for sound fonts under the XDG data folders.
+            fixtures::TempFolder nowhere;
+            setenv("XDG_DATA_DIRS", nowhere.path().c_str(), 1);
+            setenv("XDG_DATA_HOME", nowhere.path().c_str(), 1);
+            Session session;
+            session.setFileName(samples().midi);
+            session.command("open");
+            session.command("play");
+            std::exit(session.mode() == Playing ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "no MIDI sound font");
+}
+
+} // namespace

@@ -1,0 +1,445 @@
+// Folder listing and file services: patterns, order, odd names, volumes, Kill and FileCopy.
+#include "platform/error.h"
+#include "platform/fs.h"
+#include "tests/fixtures.h"
+#include "tests/platform/fake_mounts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::Error;
+namespace fs = platform::fs;
+namespace stdfs = std::filesystem;
+
+std::string contentOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every name in a folder, hidden ones too, sorted: what a service may have left behind.
+std::vector<std::string> everyName(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : stdfs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// ---- patterns and order ----------------------------------------------------------------
+
+struct PatternCase {
+    const char* name;
+    const char* pattern;
+    bool matches;
+};
+
+TEST(NamePattern, MatchesWildcardsWithoutRegardToCase)
+{
+    const PatternCase cases[] = {
+        {"GM_RESET.MID", "*.mid", true},
+        {"song.mid", "*.MID", true},
+        {"a.wav", "*.wav;*.mid", true},
+        {"a.mid", "*.wav; *.mid", true},   // blanks around a part
+        {"a.avi", "*.wav;*.mid", false},
+        {"readme", "*.*", true},            // no dot, still every name
+        {"a.b.c", "*.*", true},
+        {"readme", "read*.*", true},
+        {"read.me", "read*.*", true},
+        {"readme", "*.mid", false},
+        {"a.b.c", "*.c", true},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"abbc", "a?c", false},
+        {"abc", "", false},                 // an empty pattern matches nothing
+        {"abc", ";;", false},
+        {"a*b.mid", "a*b.mid", true},
+        {"aXb.mid", "a*b.mid", true},       // the pattern's "*" is a wildcard
+        {"[a].mid", "[a].mid", true},       // "[" is not
+        {"a.mid", "[a].mid", false},
+        {"Ärger.MID", "ärger.mid", true},   // beyond ASCII
+        {"ÉTÉ.wav", "été.WAV", true},
+        {"Привет.mid", "привет.*", true},
+        {"é.mid", "?.mid", true},           // "?" is one character, not one byte
+        {"-x.mid", "-*", true},
+        {"a\nb.mid", "a?b.mid", true},
+        {"a\nb.mid", "a*", true},
+        {"mississippi", "*sip*", true},
+        {"mississippi", "m*s*s*p*i", true},
+        {"mississippi", "m*x*", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("name \"") + c.name + "\", pattern \"" + c.pattern + "\"");
+        EXPECT_EQ(fs::matchesPattern(c.name, c.pattern), c.matches);
+    }
+}
+
+TEST(NamePattern, LiteralNameHasNoWildcards)
+{
+    const auto filter = fs::NameFilter::literal("a*.mid");
+    EXPECT_TRUE(filter.matches("a*.mid"));
+    EXPECT_TRUE(filter.matches("A*.MID"));
+    EXPECT_FALSE(filter.matches("ab.mid"));
+    EXPECT_TRUE(fs::NameFilter::literal("x;y?.mid").matches("x;y?.mid"));
+    EXPECT_FALSE(fs::NameFilter::literal("x;y?.mid").matches("y1.mid"));
+}
+
+TEST(NameOrder, SortsWithoutRegardToCase)
+{
+    std::vector<std::string> names = {"b.mid", "A.mid", "a.mid", "C.wav", "_x", "Zeta", "ärger",
+                                      "Äpfel", "10.mid", "9.mid"};
+    std::sort(names.begin(), names.end(), fs::nameLess);
+    const std::vector<std::string> expected = {"10.mid", "9.mid", "_x",   "A.mid", "a.mid",
+                                               "b.mid",  "C.wav", "Zeta", "Äpfel", "ärger"};
+    EXPECT_EQ(names, expected);
+    EXPECT_FALSE(fs::nameLess("a", "a"));
+    EXPECT_EQ(fs::foldedName("GM_RESET.MID"), "gm_reset.mid");
+    EXPECT_EQ(fs::foldedName("ÄÖÜ"), "äöü");
+    EXPECT_EQ(fs::foldedName("bad\xff\xfe"), "bad\xff\xfe");   // not UTF-8: kept as it is
+}
+
+// ---- paths -----------------------------------------------------------------------------
+
+TEST(Paths, NormaliseAndJoin)
+{
+    const std::pair<const char*, const char*> normalised[] = {
+        {"/", "/"},         {"//", "/"},       {"/a/", "/a"},         {"/a//b/", "/a/b"},
+        {"/a/./b", "/a/b"}, {"/a/b/..", "/a"}, {"/a/../..", "/"},     {"/..", "/"},
+        {"a/b/", "a/b"},    {"./a", "a"},      {"../a", "../a"},      {"", ""},
+    };
+    for (const auto& [path, expected] : normalised)
+        EXPECT_EQ(fs::normalise(path), expected) << "normalise(\"" << path << "\")";
+    EXPECT_EQ(fs::join("/a/b", "c"), "/a/b/c");
+    EXPECT_EQ(fs::join("/", "c"), "/c");
+    EXPECT_EQ(fs::absolute("c/..", "/a/b"), "/a/b");
+    EXPECT_EQ(fs::absolute("..", "/a/b"), "/a");
+    EXPECT_EQ(fs::absolute("/x/", "/a/b"), "/x");
+}
+
+// ---- volumes ---------------------------------------------------------------------------
+
+TEST(Volumes, MountTableKeepsStorageAndNetworkFileSystems)
+{
+    const std::string table =
+        "proc /proc proc rw 0 0\n"
+        "sysfs /sys sysfs rw 0 0\n"
+        "tmpfs /run tmpfs rw 0 0\n"
+        "/dev/sda1 / ext4 rw 0 0\n"
+        "/dev/sdb1 /media/me/My\\040Disk vfat rw 0 0\n"
+        "server:/music /mnt/music nfs4 rw 0 0\n"
+        "//nas/share /mnt/share cifs rw 0 0\n"
+        "me@host:/x /mnt/ssh fuse.sshfs rw 0 0\n"
+        "cgroup /sys/fs/cgroup/cpu cgroup rw 0 0\n"
+        "\n";
+    const std::vector<std::string> expected = {"/", "/media/me/My Disk", "/mnt/music",
+                                               "/mnt/share", "/mnt/ssh"};
+    EXPECT_EQ(fs::mountPointsIn(table), expected);
+}
+
+TEST(Volumes, PathBelongsToLongestWholeFolderPrefix)
+{
+    const std::vector<std::string> volumes = {"/", "/media/usb", "/media/usb/inner"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"/", "/"},
+        {"/home/me", "/"},
+        {"/media/usb", "/media/usb"},
+        {"/media/usb/", "/media/usb"},
+        {"/media/usb/a.mid", "/media/usb"},
+        {"/media/usb2/a.mid", "/"},
+        {"/media/usb/inner/x", "/media/usb/inner"},
+        {"/media/usb/inner2", "/media/usb"},
+    };
+    for (const auto& [path, volume] : cases)
+        EXPECT_EQ(fs::volumeAmong(path, volumes), volume) << path;
+}
+
+TEST(Volumes, RootComesFirstAndFilesMountedOverFilesAreLeftOut)
+{
+    fixtures::TempFolder where;
+    const std::string disk = where.mkdir("My Disk");
+    const std::string other = where.mkdir("another");
+    const std::string hosts = where.write("hosts");
+    std::string escaped = disk;
+    escaped.replace(escaped.find(' '), 1, "\\040");
+    fixtures::FakeMountTable table("/dev/vdb1 " + other + " ext4 rw 0 0\n" + "/dev/vda / ext4 rw 0 0\n" +
+                         "/dev/vda " + hosts + " ext4 rw 0 0\n" + "/dev/vdc " + escaped +
+                         " ext4 rw 0 0\n" + "/dev/vdc " + escaped + " ext4 rw 0 0\n");
+    const std::vector<std::string> expected = {"/", other, disk};
+    EXPECT_EQ(fs::volumes(), expected);
+    EXPECT_EQ(fs::volumeOf(disk + "/sub/x.mid"), disk);
+    EXPECT_EQ(fs::volumeOf(where.path()), "/");
+}
+
+// ---- listing ---------------------------------------------------------------------------
+
+TEST(ListFolder, ListsFoldersAndMatchingFilesSortedHiddenLeftOut)
+{
+    fixtures::TempFolder folder;
+    for (const char* name : {"b.MID", "a.mid", "C.wav", "notes.txt", ".hidden.mid", "Z.Mid"})
+        folder.write(name);
+    folder.mkdir("Sub");
+    folder.mkdir("apps");
+    folder.mkdir(".secret");
+    const auto listing = fs::listFolder(folder.path(), "*.mid;*.wav", true, true);
+    EXPECT_EQ(listing.folders, (std::vector<std::string>{"apps", "Sub"}));
+    EXPECT_EQ(listing.files, (std::vector<std::string>{"a.mid", "b.MID", "C.wav", "Z.Mid"}));
+
+    EXPECT_TRUE(fs::listFolder(folder.path(), "*.*", true, false).files.empty());
+    EXPECT_TRUE(fs::listFolder(folder.path(), "*.*", false, true).folders.empty());
+}
+
+TEST(ListFolder, LinksCountAsWhatTheyLeadToOtherKindsAreLeftOut)
+{
+    fixtures::TempFolder folder;
+    const std::string file = folder.write("real.mid");
+    const std::string sub = folder.mkdir("realdir");
+    stdfs::create_symlink(file, folder / "link.mid");
+    stdfs::create_symlink(sub, folder / "linkdir");
+    stdfs::create_symlink(folder / "missing", folder / "dangling.mid");
+    ASSERT_EQ(::mkfifo((folder / "pipe.mid").c_str(), 0600), 0);
+    const auto listing = fs::listFolder(folder.path(), "*.*", true, true);
+    EXPECT_EQ(listing.folders, (std::vector<std::string>{"linkdir", "realdir"}));
+    EXPECT_EQ(listing.files, (std::vector<std::string>{"link.mid", "real.mid"}));
+}
+
+TEST(ListFolder, ManyFilesAllListedInOrder)
+{
+    fixtures::TempFolder folder;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 10000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s%05d.%s", i % 2 ? "Song" : "song", i,
+                      i % 3 ? "mid" : "WAV");
+        folder.write(name);
+        if (i % 3)
+            expected.push_back(name);
+    }
+    folder.write("other.txt");
+    const auto listing = fs::listFolder(folder.path(), "*.MID", false, true);
+    EXPECT_EQ(listing.files, expected);
+    EXPECT_EQ(fs::listFolder(folder.path(), "*.*", false, true).files.size(), 10001u);
+}
+
+TEST(ListFolder, OddNamesAreListedAndMatchedLiterally)
+{
+    fixtures::TempFolder folder;
+    const std::vector<std::string> odd = {"with blank.mid", "ünïcödé.MID", "star*.mid",
+                                          "what?.mid", "semi;colon.mid", "[bracket].mid",
+                                          "-dash.mid", "new\nline.mid"};
+    for (const auto& name : odd)
+        folder.write(name);
+    folder.write("starX.mid");   // what "star*.mid" would match as a wildcard
+    folder.write("whatX.mid");
+    std::vector<std::string> every = odd;
+    every.push_back("starX.mid");
+    every.push_back("whatX.mid");
+    std::sort(every.begin(), every.end(), fs::nameLess);
+    EXPECT_EQ(fs::listFolder(folder.path(), "*.mid", false, true).files, every);
+    for (const auto& name : odd) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fs::listFolder(folder.path(), fs::NameFilter::literal(name), false, true).files,
+                  std::vector<std::string>{name});
+    }
+}
+
+TEST(ListFolder, FolderThatCannotBeReadThrowsNamingItAndWhy)
+{
+    fixtures::TempFolder folder;
+    const std::string file = folder.write("a.mid");
+    const auto messageFor = [](const std::string& path) {
+        try {
+            fs::listFolder(path, "*.*", true, true);
+        } catch (const Error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    const std::string missing = messageFor(folder / "missing");
+    EXPECT_NE(missing.find(folder / "missing"), std::string::npos) << missing;
+    EXPECT_NE(missing.find("No such file or directory"), std::string::npos) << missing;
+    const std::string notFolder = messageFor(file);
+    EXPECT_NE(notFolder.find("Not a directory"), std::string::npos) << notFolder;
+    EXPECT_NE(messageFor("").find("No folder"), std::string::npos);
+}
+
+TEST(ListFolder, UnreadableFolderThrows)
+{
+    fixtures::TempFolder folder;
+    const std::string locked = folder.mkdir("locked");
+    ::chmod(locked.c_str(), 0);
+    if (::geteuid() == 0 && ::access(locked.c_str(), R_OK) == 0)
+        GTEST_SKIP() << "running as root: permissions do not keep us out";
+    try {
+        fs::listFolder(locked, "*.*", true, true);
+        ADD_FAILURE() << "an unreadable folder was listed";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos);
+    }
+}
+
+// ---- Kill ------------------------------------------------------------------------------
+
+class KillTest : public ::testing::Test {
+protected:
+    fixtures::TempFolder folder;
+    fixtures::TempFolder outside;
+};
+
+TEST_F(KillTest, DeletesMatchingFilesOfThatFolderOnly)
+{
+    for (const char* name : {"a.mid", "B.MID", "c.wav", "sub/d.mid", ".hidden.mid", "-x.mid",
+                             "new\nline.mid"})
+        folder.write(name);
+    folder.mkdir("folder.mid");
+    const std::string target = outside.write("target.mid", "keep me");
+    const std::string targetFolder = outside.mkdir("shelf");
+    outside.write("shelf/inside.mid");
+    stdfs::create_symlink(target, folder / "link.mid");
+    stdfs::create_symlink(targetFolder, folder / "shelf.mid");
+
+    platform::Kill(folder / "*.mid");
+
+    EXPECT_EQ(everyName(folder.path()),
+              (std::vector<std::string>{".hidden.mid", "c.wav", "folder.mid", "shelf.mid", "sub"}));
+    EXPECT_TRUE(platform::IsFile(folder / "sub/d.mid"));
+    EXPECT_EQ(contentOf(target), "keep me");
+    EXPECT_TRUE(platform::IsFile(outside / "shelf/inside.mid"));
+}
+
+TEST_F(KillTest, EveryNameWithStarDotStarTakesNamesWithoutADot)
+{
+    folder.write("a.mid");
+    folder.write("README");
+    platform::Kill(folder / "*.*");
+    EXPECT_TRUE(everyName(folder.path()).empty());
+}
+
+TEST_F(KillTest, NoMatchOrMissingFolderThrows)
+{
+    folder.write("a.wav");
+    folder.mkdir("x.mid");
+    EXPECT_THROW(platform::Kill(folder / "*.mid"), Error);
+    EXPECT_THROW(platform::Kill(folder / "missing/*.*"), Error);
+    EXPECT_THROW(platform::Kill(folder / ""), Error);
+    EXPECT_TRUE(platform::IsFile(folder / "a.wav"));
+    EXPECT_TRUE(platform::IsFolder(folder / "x.mid"));
+}
+
+// ---- FileCopy --------------------------------------------------------------------------
+
+class FileCopyTest : public ::testing::Test {
+protected:
+    fixtures::TempFolder from;
+    fixtures::TempFolder to;
+};
+
+TEST_F(FileCopyTest, ReplacesTheTargetAndLeavesNothingElse)
+{
+    const std::string source = from.write("a.mid", "new");
+    ::chmod(source.c_str(), 0640);
+    const std::string target = to.write("a.mid", "a much longer old content");
+    platform::FileCopy(source, target);
+    EXPECT_EQ(contentOf(target), "new");
+    struct stat st {};
+    ::stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(everyName(to.path()), std::vector<std::string>{"a.mid"});
+}
+
+TEST_F(FileCopyTest, CopiesLargeFilesAndFilesThatClaimToBeEmpty)
+{
+    std::string big(3 * 1024 * 1024 + 17, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7 + i / 4096);
+    const std::string source = from.write("big.avi", big);
+    platform::FileCopy(source, to / "big.avi");
+    EXPECT_EQ(contentOf(to / "big.avi"), big);
+
+    // The kernel's own copy reads nothing from files of /proc; they still copy.
+    platform::FileCopy("/proc/self/status", to / "status");
+    EXPECT_NE(contentOf(to / "status").find("Name:"), std::string::npos);
+}
+
+TEST_F(FileCopyTest, RefusesToCopyAFileOntoItself)
+{
+    const std::string source = from.write("a.mid", "precious");
+    stdfs::create_hard_link(source, from / "hard.mid");
+    stdfs::create_symlink(source, from / "soft.mid");
+    for (const std::string& target : {source, from / "hard.mid", from / "soft.mid",
+                                      from.path() + "/./a.mid"}) {
+        SCOPED_TRACE(target);
+        EXPECT_THROW(platform::FileCopy(source, target), Error);
+        EXPECT_EQ(contentOf(source), "precious");
+    }
+    EXPECT_EQ(everyName(from.path()), (std::vector<std::string>{"a.mid", "hard.mid", "soft.mid"}));
+}
+
+TEST_F(FileCopyTest, FailureLeavesTheTargetAsItWas)
+{
+    const std::string target = to.write("a.mid", "old");
+    const std::string folder = from.mkdir("folder");
+    ASSERT_EQ(::mkfifo((from / "pipe").c_str(), 0600), 0);
+    for (const std::string& source : {from / "missing.mid", folder, from / "pipe"}) {
+        SCOPED_TRACE(source);
+        EXPECT_THROW(platform::FileCopy(source, target), Error);   // the pipe must not hang
+        EXPECT_EQ(contentOf(target), "old");
+    }
+    EXPECT_EQ(everyName(to.path()), std::vector<std::string>{"a.mid"});
+
+    const std::string source = from.write("b.mid");
+    EXPECT_THROW(platform::FileCopy(source, to.path()), Error);   // onto a folder
+    EXPECT_THROW(platform::FileCopy(source, to / "missing/b.mid"), Error);
+    try {
+        platform::FileCopy(from / "missing.mid", target);
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find(from / "missing.mid"), std::string::npos);
+    }
+}
+
+// ---- folders ---------------------------------------------------------------------------
+
+class CurrentFolderKept : public ::testing::Test {
+protected:
+    ~CurrentFolderKept() override
+    {
+        if (::chdir(saved_.c_str()) != 0)
+            ADD_FAILURE() << "cannot go back to " << saved_;
+    }
+    std::string saved_ = fs::currentFolder();
+};
+
+TEST_F(CurrentFolderKept, FolderServices)
+{
+    fixtures::TempFolder folder;
+    const std::string made = folder / "new";
+    platform::MkDir(made);
+    EXPECT_TRUE(platform::IsFolder(made));
+    EXPECT_FALSE(platform::IsFile(made));
+    EXPECT_THROW(platform::MkDir(made), Error);
+    EXPECT_THROW(platform::MkDir(folder / "no/such/parent"), Error);
+
+    platform::ChDir(made);
+    EXPECT_EQ(fs::currentFolder(), platform::RealPath(made));
+    EXPECT_THROW(platform::ChDir(folder / "missing"), Error);
+    EXPECT_EQ(fs::currentFolder(), platform::RealPath(made));
+
+    const std::string file = folder.write("f.mid");
+    EXPECT_TRUE(platform::IsFile(file));
+    EXPECT_FALSE(platform::IsFolder(file));
+    EXPECT_EQ(platform::RealPath(made + "/../f.mid"), platform::RealPath(file));
+    EXPECT_EQ(platform::RealPath(folder / "missing"), "");
+}
+
+} // namespace
