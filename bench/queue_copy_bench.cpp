@@ -141,7 +141,8 @@ int main(int argc, char** argv)
 
             emptyFolder(cpFolder);
             ::sync();
-            cp.push_back(secondsOf([&] { allCopied = std::system(cpCommand.c_str()) == 0 && allCopied; }));
+            cp.push_back(secondsOf(
+                [&] { allCopied = std::system(cpCommand.c_str()) == 0 && allCopied; }));
             allCopied = allCopied && sameSizes(sources, cpFolder);
 
             emptyFolder(cpFolder);

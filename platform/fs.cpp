@@ -425,8 +425,8 @@ void FileCopy(const std::string& source, const std::string& target)
     }
     if (::fchmod(out.get(), from.st_mode & 0777) != 0)
         fail(reason(errno));
-    if (::fdatasync(out.get()) != 0 && errno != EINVAL && errno != EROFS)
-        fail(reason(errno));
+    // No sync to disk per file: the source stays where it is, so a crash can cost only the
+    // copy, and syncing made a queue of small files several times slower than cp.
     if (!out.close())
         fail(reason(errno));
     if (::rename(temporary.c_str(), target.c_str()) != 0)

@@ -73,7 +73,7 @@ void Form3::MMControl1_StopClick(int Cancel)
         Check2.setValue(0);
         break;
     case platform::msg::Cancel:
-        ;
+        AskAutoOff = false;
         break;
     default:
         break;

@@ -160,7 +160,7 @@ void Form3::bindEvents()
 void Form3::Form_Load()
 {
     AskAutoOff = true;
-    forms::Form2->Timer1.setEnabled(false);
+
     HelpTopic = 0;
     InitialHeight = Height();
     InitialWidth = Width();

@@ -30,7 +30,13 @@ add_custom_command(OUTPUT ${icon_pngs}
 add_custom_target(icons ALL DEPENDS ${icon_pngs})
 
 # One component, so the desktop files can be installed (and checked) on their own.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QUAVELIN_APP_ID}.desktop
+# The menu entry starts the player; the two hidden entries take the file associations
+# (a file is passed as "/play <path>") and the audio CD ("/CD").
+set(QUAVELIN_DESKTOP_ENTRIES ${QUAVELIN_APP_ID}.desktop ${QUAVELIN_APP_ID}.Open.desktop
+  ${QUAVELIN_APP_ID}.Cd.desktop)
+list(TRANSFORM QUAVELIN_DESKTOP_ENTRIES PREPEND ${CMAKE_CURRENT_LIST_DIR}/
+  OUTPUT_VARIABLE desktop_entry_files)
+install(FILES ${desktop_entry_files}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${QUAVELIN_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT desktop)

@@ -1,6 +1,6 @@
 # Installs the "desktop" component into a fresh folder, checks that every file lands where
 # the desktop looks for it, and has AppStream validate the installed tree.
-#   -D build_dir= -D stage= -D app_id= -D icon_sizes= -D appstreamcli=
+#   -D build_dir= -D stage= -D app_id= -D desktop_entries= -D icon_sizes= -D appstreamcli=
 file(REMOVE_RECURSE ${stage})
 execute_process(
   COMMAND ${CMAKE_COMMAND} --install ${build_dir} --component desktop --prefix ${stage}/usr
@@ -11,9 +11,11 @@ endif()
 
 set(share ${stage}/usr/share)
 set(expected
-  ${share}/applications/${app_id}.desktop
   ${share}/metainfo/${app_id}.metainfo.xml
   ${share}/icons/hicolor/scalable/apps/quavelin.svg)
+foreach(entry IN LISTS desktop_entries)
+  list(APPEND expected ${share}/applications/${entry})
+endforeach()
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected ${share}/icons/hicolor/${size}x${size}/apps/quavelin.png)
 endforeach()

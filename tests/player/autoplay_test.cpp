@@ -133,6 +133,12 @@ struct InterruptRow {
     const char* plays;
 };
 
+void PrintTo(const InterruptRow& row, std::ostream* os)
+{
+    *os << (row.button == platform::MMControl::Pause ? "Pause" : "Stop")
+        << (row.autoForward ? ", Auto Forward on" : "");
+}
+
 class InterruptedReplayTest : public MainWindowTest,
                               public ::testing::WithParamInterface<InterruptRow> {};
 
@@ -177,6 +183,8 @@ struct AnswerRow {
     bool askedAtTheNextStop;
     bool askedOnceAutoReplayIsOnAgain;
 };
+
+void PrintTo(const AnswerRow& row, std::ostream* os) { *os << "answer " << row.answer; }
 
 class StopQuestionTest : public MainWindowTest,
                          public ::testing::WithParamInterface<AnswerRow> {

@@ -26,6 +26,8 @@ struct TypeRow {
     int modeAfter;
 };
 
+void PrintTo(const TypeRow& row, std::ostream* os) { *os << '"' << row.item << '"'; }
+
 class MediaTypeTest : public MainWindowTest, public ::testing::WithParamInterface<TypeRow> {};
 
 // Whatever plays is stopped and closed; only the audio CD opens again, and nothing plays.

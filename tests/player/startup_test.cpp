@@ -3,6 +3,7 @@
 #include "tests/player/startup_fixture.h"
 
 #include "platform/app.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
 
 #include <vector>
@@ -28,8 +29,9 @@ TEST_F(SplashTest, CentresByRealNumberHalvesAndShowsItsTexts)
     const double screenHeight = platform::screen::Height();
     EXPECT_DOUBLE_EQ(splash.Left(), screenWidth / 2 - 9600.0 / 2);
     EXPECT_DOUBLE_EQ(splash.Top(), screenHeight / 2 - 3630.0 / 2);
-    if (screenWidth < 9600)
+    if (screenWidth < 9600) {
         EXPECT_LT(splash.Left(), 0);
+    }
     EXPECT_TRUE(splash.Visible());
     EXPECT_EQ(splash.Label1.Caption(), "Processing Midi, Please Wait...");
     EXPECT_EQ(splash.Label2.Caption(), "Version:  2.2.56");
@@ -45,7 +47,7 @@ TEST_F(SplashTest, StartUpWindowStaysLoadedAndIsNeverShown)
     EXPECT_EQ(Form6->Caption(), "Form6");
     Form2->Timer1.fire();
     ASSERT_TRUE(Form3.Loaded());
-    ASSERT_TRUE(playing(*Form3));
+    ASSERT_TRUE(playing(Form3.load()));
 
     EXPECT_TRUE(Form6.Loaded());
     EXPECT_FALSE(Form6->Visible());

@@ -14,6 +14,7 @@
 using fixtures::waitUntil;
 using quavelin::QueueSelect;
 namespace stdfs = std::filesystem;
+using Files = std::map<std::string, std::string>;
 
 namespace {
 
@@ -90,6 +91,7 @@ protected:
         EXPECT_FALSE(quavelin::forms::QueueSelect.Loaded());
         window_ = nullptr;
     }
+    Files queueFiles() const { return fixtures::filesIn(queueFolder()); }
     std::vector<int> progress() const { return recorder_->values(); }
     const std::vector<Shown>& shown() const { return recorder_->shown(); }
 
@@ -112,9 +114,10 @@ TEST_F(QueueCommit, FolderListAtTheQueueFolderIsRefusedAndTheQueueKept)
     choose({media.write("new.wav")});
     window().Dir1.setPath(queueFolder());
     commit();
-    EXPECT_EQ(messages(), (std::vector<std::string>{" Cannot Select From Queue Directory! ",
-                                                    "You Cannot Select Files From Queue Directory!"}));
-    EXPECT_EQ(fixtures::filesIn(queueFolder()), (std::map<std::string, std::string>{{"old.wav", "old"}}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              " Cannot Select From Queue Directory! ",
+                              "You Cannot Select Files From Queue Directory!"}));
+    EXPECT_EQ(queueFiles(), (Files{{"old.wav", "old"}}));
 }
 
 // Only the exact spelling is refused here; on this system a folder in other letter case is
@@ -125,7 +128,7 @@ TEST_F(QueueCommit, FolderListAtTheQueueFolderInOtherLetterCasePasses)
     choose({media.write("new.wav", "new")});
     commit();
     EXPECT_EQ(messages().size(), 1u) << "only the window's own refusal";
-    EXPECT_EQ(fixtures::filesIn(queueFolder()), (std::map<std::string, std::string>{{"new.wav", "new"}}));
+    EXPECT_EQ(queueFiles(), (Files{{"new.wav", "new"}}));
 }
 
 TEST_F(QueueCommit, MakesTheQueueFolderWhenThereIsNone)
@@ -133,8 +136,8 @@ TEST_F(QueueCommit, MakesTheQueueFolderWhenThereIsNone)
     choose({media.write("a.wav", "A"), media.write("b.mid", "B")});
     commit();
     EXPECT_TRUE(dialogs.boxes().empty());
-    EXPECT_EQ(fixtures::filesIn(queueFolder()),
-              (std::map<std::string, std::string>{{"a.wav", "A"}, {"b.mid", "B"}}));
+    EXPECT_EQ(queueFiles(),
+              (Files{{"a.wav", "A"}, {"b.mid", "B"}}));
 }
 
 TEST_F(QueueCommit, ReplacesTheWholeOldQueue)
@@ -145,14 +148,14 @@ TEST_F(QueueCommit, ReplacesTheWholeOldQueue)
     choose({media.write("a.wav", "new a")});
     commit();
     EXPECT_TRUE(dialogs.boxes().empty());
-    EXPECT_EQ(fixtures::filesIn(queueFolder()), (std::map<std::string, std::string>{{"a.wav", "new a"}}));
+    EXPECT_EQ(queueFiles(), (Files{{"a.wav", "new a"}}));
 }
 
 TEST_F(QueueCommit, TheLaterOfTwoSourcesOfOneNameWins)
 {
     choose({media.write("one/x.wav", "first"), media.write("two/x.wav", "second")});
     commit();
-    EXPECT_EQ(fixtures::filesIn(queueFolder()), (std::map<std::string, std::string>{{"x.wav", "second"}}));
+    EXPECT_EQ(queueFiles(), (Files{{"x.wav", "second"}}));
     ASSERT_FALSE(shown().empty());
     EXPECT_EQ(shown().front().max, 2);
 }
@@ -197,7 +200,7 @@ TEST_P(ChosenFileInTheQueue, IsKeptWhileTheRestOfTheOldQueueGoes)
     choose({entry, media.write("c.wav", "C")});
     commit();
     EXPECT_TRUE(dialogs.boxes().empty()) << messages().front();
-    auto held = fixtures::filesIn(queueFolder());
+    auto held = queueFiles();
     EXPECT_EQ(held["a.wav"], "keep me");
     EXPECT_EQ(held["c.wav"], "C");
     EXPECT_EQ(held.count("old.wav"), 0u);
@@ -229,7 +232,7 @@ TEST_F(QueueCommit, AChosenLinkToAQueueFileKeepsThatFile)
     choose({alias});
     commit();
     EXPECT_TRUE(dialogs.boxes().empty());
-    EXPECT_EQ(fixtures::filesIn(queueFolder()), (std::map<std::string, std::string>{
+    EXPECT_EQ(queueFiles(), (Files{
                                           {"a.wav", "keep me"}, {"alias.wav", "keep me"}}));
 }
 
@@ -239,7 +242,7 @@ TEST_F(QueueCommit, ALaterSourceOfTheSameNameDoesNotReplaceAChosenQueueFile)
     const std::string other = media.write("a.wav", "other");
     choose({queueFolder() + "/a.wav", other});
     commit();
-    EXPECT_EQ(fixtures::filesIn(queueFolder()), (std::map<std::string, std::string>{{"a.wav", "keep me"}}));
+    EXPECT_EQ(queueFiles(), (Files{{"a.wav", "keep me"}}));
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_NE(messages()[0].find(other), std::string::npos) << messages()[0];
 }
@@ -255,8 +258,8 @@ TEST_F(QueueCommit, ASourceGoneSinceItWasChosenIsNamedAndTheRestAreCopied)
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_NE(messages()[0].find(gone), std::string::npos) << messages()[0];
     EXPECT_NE(messages()[0].find("No such file"), std::string::npos) << messages()[0];
-    EXPECT_EQ(fixtures::filesIn(queueFolder()),
-              (std::map<std::string, std::string>{{"a.wav", "A"}, {"c.wav", "C"}}));
+    EXPECT_EQ(queueFiles(),
+              (Files{{"a.wav", "A"}, {"c.wav", "C"}}));
     EXPECT_EQ(progress(), (std::vector<int>{0, 1, 2, 0})) << "an empty queue gives no fresh start";
 }
 
@@ -269,8 +272,8 @@ TEST_F(QueueCommit, AFailedCopyAfterAnEmptyingStartsTheCopyingOverOnce)
     commit();
     EXPECT_EQ(progress(), (std::vector<int>{0, 1, 0, 1, 2, 0}));
     EXPECT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(fixtures::filesIn(queueFolder()),
-              (std::map<std::string, std::string>{{"a.wav", "A"}, {"c.wav", "C"}}));
+    EXPECT_EQ(queueFiles(),
+              (Files{{"a.wav", "A"}, {"c.wav", "C"}}));
 }
 
 TEST_F(QueueCommit, AnUnreadableSourceIsNamedAndTheRestAreCopied)
@@ -284,7 +287,7 @@ TEST_F(QueueCommit, AnUnreadableSourceIsNamedAndTheRestAreCopied)
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_NE(messages()[0].find(locked), std::string::npos) << messages()[0];
     EXPECT_NE(messages()[0].find("Permission denied"), std::string::npos) << messages()[0];
-    EXPECT_EQ(fixtures::filesIn(queueFolder()), (std::map<std::string, std::string>{{"a.wav", "A"}}));
+    EXPECT_EQ(queueFiles(), (Files{{"a.wav", "A"}}));
 }
 
 TEST_F(QueueCommit, AQueueFolderThatCannotBeMadeIsTold)

@@ -26,7 +26,10 @@ protected:
     {
         return folder.write(name, tone);
     }
-    static bool playing(const Form3& form) { return form.MMControl1.Mode() == platform::mode::Playing; }
+    static bool playing(const Form3& form)
+    {
+        return form.MMControl1.Mode() == platform::mode::Playing;
+    }
     static bool allOptionsOn(const Form3& form)
     {
         return form.Check1.Value() == 1 && form.Check2.Value() == 1 && form.Check3.Value() == 1;
