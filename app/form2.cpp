@@ -19,8 +19,12 @@ platform::FormSpec splashWindow()
 }
 
 // The mark's four characters were drawn in a symbol font as codes 193, 121, 98 and 49:
-// the black-letter I, psi, beta and the digit one.
+// the black-letter I, psi, beta and the digit one, written here as those characters.
 const char* const DecorativeMark = "\u2111\u03C8\u03B2" "1";
+// Not "Symbol": on Linux that name finds a symbol-encoded font (Standard Symbols PS) that
+// draws Latin codes as Greek and leaves the real Greek characters blank. The symbol
+// font's glyphs follow the Times design; a Times face draws the four within the label.
+const char* const MarkFont = "Times New Roman";
 
 } // namespace
 
@@ -29,7 +33,7 @@ Form2::Form2() : platform::Form(splashWindow())
     Label1.setFont({"Arial", 9.75, true, true});
     Label1.setForeColor({0, 0, 0});
     Label2.setFont({"Arial", 9.75, true, true});
-    Label7.setFont({"Symbol", 20.25, true, true});
+    Label7.setFont({MarkFont, 20.25, true, true});
     Label7.setForeColor({0, 0, 192});
     Label7.setCaption(DecorativeMark);
     Timer1.Tick = [this] { Timer1_Timer(); };

@@ -2,7 +2,7 @@
 // the bare toolkit's delivery of one timer event, and the idle processor time of the
 // running main window against an empty Qt window with a 100 ms timer, in the same run.
 //
-//   tick_bench [seconds of each idle run, 10 by default]
+//   tick_bench [seconds of each idle run, 10 by default] [rounds, 3 by default]
 #include "app/program.h"
 #include "app/form2.h"
 #include "platform/app.h"
@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -82,6 +83,37 @@ double idleCpuSeconds(int seconds)
 
 void settle() { idleCpuSeconds(1); }
 
+// The empty window's run: a window and a 100 ms timer with an empty handler.
+double emptyWindowRun(int seconds)
+{
+    QWidget window;
+    window.resize(270, 138);
+    window.show();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [] {});
+    timer.start(100);
+    settle();
+    return idleCpuSeconds(seconds);
+}
+
+quavelin::Form3& startMainWindow()
+{
+    quavelin::startProgram();
+    quavelin::forms::Form2->Timer1.fire();
+    return quavelin::forms::Form3.load();
+}
+
+// With its timer held, the rest of the window's cost shows on its own.
+double mainWindowRun(int seconds, bool timerHeld)
+{
+    startMainWindow().Timer1.setEnabled(!timerHeld);
+    settle();
+    const double cpu = idleCpuSeconds(seconds);
+    quavelin::resetProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return cpu;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,28 +122,26 @@ int main(int argc, char** argv)
     setenv("QUAVELIN_AUDIO_SINK", "fakesink sync=true", 0);
     setenv("QUAVELIN_VIDEO_SINK", "fakesink sync=true", 0);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     platform::Application application(argc, argv);
     platform::app::setCommandLine(std::string());
 
-    // The empty window first, before any of the program's windows exist.
-    double emptyWindowCpu = 0;
-    {
-        QWidget window;
-        window.resize(270, 138);
-        window.show();
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [] {});
-        timer.start(100);
-        settle();
-        emptyWindowCpu = idleCpuSeconds(seconds);
+    // The two runs take turns, so that a busy moment of the machine falls on both alike.
+    double emptyWindowCpu = 0, mainWindowCpu = 0, timerHeldCpu = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        const double emptyCpu = emptyWindowRun(seconds);
+        const double mainCpu = mainWindowRun(seconds, false);
+        const double heldCpu = mainWindowRun(seconds, true);
+        std::printf("idle CPU over %d s, round %d: empty Qt window + 100 ms timer %6.1f ms, "
+                    "main window %6.1f ms, main window with Timer1 held %6.1f ms\n",
+                    seconds, round, emptyCpu * 1e3, mainCpu * 1e3, heldCpu * 1e3);
+        std::fflush(stdout);
+        emptyWindowCpu += emptyCpu;
+        mainWindowCpu += mainCpu;
+        timerHeldCpu += heldCpu;
     }
 
-    quavelin::startProgram();
-    quavelin::forms::Form2->Timer1.fire();
-    quavelin::Form3& form = quavelin::forms::Form3.load();
-    settle();
-    const double mainWindowCpu = idleCpuSeconds(seconds);
-
+    quavelin::Form3& form = startMainWindow();
     // Ticks run directly, the window's own timer held.
     form.Timer1.setEnabled(false);
     const double bareNs = bareTimerEventNs();
@@ -148,10 +178,12 @@ int main(int argc, char** argv)
                     playingTickNs, playingTickNs / bareNs);
     else
         std::printf("tick, playing, all options on   (the file did not play)\n");
-    std::printf("idle CPU over %d s: empty Qt window + 100 ms timer %.3f s, main window %.3f s"
+    std::printf("idle CPU, %d rounds of %d s: empty Qt window %.1f ms, main window %.1f ms"
                 "   %.2fx (goal within 1.20x)\n",
-                seconds, emptyWindowCpu, mainWindowCpu,
+                rounds, seconds, emptyWindowCpu * 1e3, mainWindowCpu * 1e3,
                 emptyWindowCpu > 0 ? mainWindowCpu / emptyWindowCpu : 0.0);
+    std::printf("idle CPU, main window with Timer1 held %.1f ms   %.2fx the empty window\n",
+                timerHeldCpu * 1e3, emptyWindowCpu > 0 ? timerHeldCpu / emptyWindowCpu : 0.0);
     platform::app::End();
     return 0;
 }

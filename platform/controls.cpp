@@ -74,7 +74,8 @@ private:
     bool pressed_ = false;
 };
 
-// The classic gauge: a sunken panel filled from the left in proportion to its value.
+// The classic gauge: a white panel sunk two pixels deep, filled from the left in proportion
+// to its value.
 class GaugeWidget : public QWidget {
 public:
     int value = 0;
@@ -83,16 +84,22 @@ protected:
     {
         QPainter p(this);
         const QRect r = rect();
-        p.fillRect(r, QColor(255, 255, 255));
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        p.fillRect(r, Qt::white);
+        sunkenEdge(p, r, QColor(128, 128, 128), Qt::white);
+        sunkenEdge(p, r.adjusted(1, 1, -1, -1), Qt::black, QColor(192, 192, 192));
         const QRect inner = r.adjusted(2, 2, -2, -2);
         const int filled = inner.width() * value / 100;
         p.fillRect(QRect(inner.left(), inner.top(), filled, inner.height()), QColor(0, 0, 128));
+    }
+private:
+    static void sunkenEdge(QPainter& p, const QRect& r, const QColor& shadow, const QColor& light)
+    {
+        p.setPen(shadow);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(light);
+        p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight());
+        p.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
     }
 };
 

@@ -27,7 +27,9 @@ void Form3::Dir1_Change()
 void Form3::File1_Click()
 {
     // The folder comes from the folder list, never from the file list's own path.
-    ResumeNext([&] { MMControl1.setFileName(platform::fs::join(Dir1.Path(), File1.FileName())); });
+    ResumeNext([&] {
+        MMControl1.setFileName(platform::fs::join(Dir1.Path(), File1.FileName()));
+    });
     if (Option2.Value())
         ResumeNext([&] { setCaption("Midi Player - " + File1.FileName()); });
     if (Option1.Value())

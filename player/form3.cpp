@@ -160,7 +160,7 @@ void Form3::bindEvents()
 void Form3::Form_Load()
 {
     AskAutoOff = true;
-
+    forms::Form2->Timer1.setEnabled(false);
     HelpTopic = 0;
     InitialHeight = Height();
     InitialWidth = Width();
@@ -213,8 +213,9 @@ void Form3::Form_Load()
     // Nothing can play: the window opens as it is, and the user learns which file failed.
     forms::Form2.Unload();
     Show();
-    platform::MsgBox(path.empty() ? "The command line \"" + commandLine + "\" names no file to play."
-                                  : "The file \"" + path + "\" could not be opened: " + problem + ".");
+    platform::MsgBox(path.empty()
+                         ? "The command line \"" + commandLine + "\" names no file to play."
+                         : "The file \"" + path + "\" could not be opened: " + problem + ".");
 }
 
 void Form3::Form_Resize()

@@ -73,7 +73,7 @@ std::string sysexOnlyMidi()
 {
     smf::Track track;
     track.sysex(0, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7});
-    track.end(0);
+    track.end(96);   // a quarter note of silence: the song lasts 0.5 s
     return smf::format0(track, 96);
 }
 

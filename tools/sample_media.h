@@ -9,7 +9,8 @@ namespace sample_media {
 std::string toneWav(double seconds, int sampleRate = 44100, int channels = 2);
 // A format 0 MIDI song of a few piano notes, about the given length.
 std::string notesMidi(double seconds);
-// A MIDI song holding a single System Exclusive message (General MIDI System On).
+// A MIDI song holding a single System Exclusive message (General MIDI System On) and
+// half a second of silence.
 std::string sysexOnlyMidi();
 // An AVI with an uncompressed picture stream (moving colour bars, 10 frames a second) and
 // a 16-bit PCM sound stream, about the given length.

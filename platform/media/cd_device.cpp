@@ -187,15 +187,19 @@ bool CdDevice::loadTrack(int track)
 {
     loadedTrack_ = track;
     startsSinceLoad_ = 0;
-    queuedTrack_ = track;
     return load("cdda://" + std::to_string(track));
 }
 
 void CdDevice::queueNextTrack(GstElement* playbin)
 {
     // The source has read its track: name the next for playbin to follow on without a gap.
-    // A short track can be read through before open has counted the tracks, so ask the
-    // finished source itself.
+    // The track is the one the draining source plays (a seek can make the same source
+    // drain twice). A short track can be read through before open has counted the tracks,
+    // so ask the finished source itself then.
+    gchar* uri = nullptr;
+    g_object_get(playbin, "current-uri", &uri, nullptr);
+    const int playing = uri && g_str_has_prefix(uri, "cdda://") ? std::atoi(uri + 7) : 0;
+    g_free(uri);
     int tracks = knownTracks_.load();
     if (tracks == 0) {
         GstElement* source = nullptr;
@@ -204,12 +208,10 @@ void CdDevice::queueNextTrack(GstElement* playbin)
         if (source)
             gst_object_unref(source);
     }
-    const int next = queuedTrack_.load() + 1;
-    if (next > tracks)
+    if (playing < 1 || playing >= tracks)
         return;
-    queuedTrack_ = next;
-    const std::string uri = "cdda://" + std::to_string(next);
-    g_object_set(playbin, "uri", uri.c_str(), nullptr);
+    const std::string next = "cdda://" + std::to_string(playing + 1);
+    g_object_set(playbin, "uri", next.c_str(), nullptr);
 }
 
 void CdDevice::onNews(const News& news) { startsSinceLoad_ += news.streamStarts; }

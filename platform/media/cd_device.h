@@ -41,8 +41,7 @@ private:
     int tracks_ = 0;
     int loadedTrack_ = 1;
     int startsSinceLoad_ = 0;
-    std::atomic<int> queuedTrack_{1};   // written from the engine's threads
-    std::atomic<int> knownTracks_{0};
+    std::atomic<int> knownTracks_{0};   // read from the engine's threads
 };
 
 } // namespace platform::media

@@ -190,6 +190,23 @@ void Playbin::pause()
         gst_element_set_state(pipeline_, GST_STATE_PAUSED);
 }
 
+void Playbin::pauseHere()
+{
+    if (!pipeline_)
+        return;
+    gint64 position = 0;
+    const bool known = gst_element_query_position(pipeline_, GST_FORMAT_TIME, &position);
+    // Paused at once after PLAYING, a sink may still hold its first buffer; it then
+    // renders the rest without waiting for the clock, and the medium is spent while
+    // paused. The change completes at once exactly then: go back to where it was.
+    if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_SUCCESS &&
+        known &&
+        gst_element_seek_simple(
+            pipeline_, GST_FORMAT_TIME,
+            static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), position))
+        dropPendingEnd();
+}
+
 bool Playbin::rewind()
 {
     if (!pipeline_)

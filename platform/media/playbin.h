@@ -50,6 +50,8 @@ public:
     std::optional<EngineError> load(const std::string& uri, std::chrono::milliseconds limit);
     std::optional<EngineError> play();
     void pause();
+    // Pauses playback to resume later where it is now.
+    void pauseHere();
     // Back to the start; false when the medium cannot seek.
     bool rewind();
     // Everything released: the pipeline to NULL.

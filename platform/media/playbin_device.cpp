@@ -67,7 +67,7 @@ void PlaybinDevice::pause()
     refresh();
     if (!usable() || state_ != State::Playing)
         return;
-    playbin_.pause();
+    playbin_.pauseHere();
     state_ = State::Paused;
 }
 

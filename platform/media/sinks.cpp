@@ -1,6 +1,6 @@
 #include "platform/media/sinks.h"
 
-#include "platform/media/first_buffer_clock.h"
+#include "platform/media/engine_bench.h"
 
 #include <cstdio>
 #include <cstdlib>

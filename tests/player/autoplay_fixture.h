@@ -1,43 +1,28 @@
 #pragma once
-// The main window started afresh, its own timer held so that the tests run each tick
-// themselves, a disc image as the CD drive, and short tones to play.
+// The main window started afresh without a command line, its own timer held so that the
+// tests run each tick themselves; the disc image and the tones come from the start-up
+// tests' fixture.
 #include "platform/dialogs.h"
 #include "platform/mmcontrol.h"
-#include "tests/program_fixture.h"
-#include "tools/sample_media.h"
+#include "tests/player/startup_fixture.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace fixtures {
 
-class MainWindowTest : public ProgramTest {
+class MainWindowTest : public StartTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        const sample_media::CdImage image = sample_media::cdImage("disc.bin", 2.0, 2.0);
-        disc.write("disc.bin", image.bin);
-        useCdDrive(disc.write("disc.cue", image.cue));
+        StartTest::SetUp();
         form = &startMainWindow();
         form->Timer1.setEnabled(false);
-    }
-
-    void TearDown() override
-    {
-        unsetenv("QUAVELIN_CDROM");
-        ProgramTest::TearDown();
     }
 
     static void useCdDrive(const std::string& drive)
     {
         setenv("QUAVELIN_CDROM", drive.c_str(), 1);
-    }
-
-    // A tone in the media folder; its full path.
-    std::string tone(const std::string& name, double seconds = 0.3) const
-    {
-        return media.write(name, sample_media::toneWav(seconds, 22050, 1));
     }
 
     // The folder list opens the media folder, and the file list follows it.
@@ -74,7 +59,6 @@ protected:
     std::string loaded() const { return form->MMControl1.FileName(); }
     void tick() { form->Timer1.fire(); }
 
-    TempFolder disc;
     quavelin::Form3* form = nullptr;
 };
 

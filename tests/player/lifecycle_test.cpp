@@ -5,6 +5,8 @@
 #include "queue/queue_select.h"
 #include "reset/form1.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace {
@@ -58,6 +60,46 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeRow{"narrower", true, -900, false},
                       SizeRow{"lower, hiding the toolbar", false, -600, false}));
 
+// ---- the keyboard ----
+
+// Tab walks the controls in the window's order, the ones out of view too; an option group
+// takes one stop (its chosen button, else its first), as arrow keys move within it.
+TEST_F(StartTest, TabReachesEveryControlInTheWindowsOrder)
+{
+    quavelin::Form3& f = startMainWindow();
+    f.window()->activateWindow();
+    ASSERT_TRUE(fixtures::waitUntil([] { return QApplication::focusWidget() != nullptr; }));
+    const std::vector<std::pair<const char*, const platform::Control*>> controls = {
+        {"Drive1", &f.Drive1},     {"Dir1", &f.Dir1},         {"File1", &f.File1},
+        {"MMControl1", &f.MMControl1}, {"Command1", &f.Command1}, {"Command2", &f.Command2},
+        {"Option1", &f.Option1},   {"Command3", &f.Command3}, {"Command4", &f.Command4},
+        {"Check3", &f.Check3},     {"Check2", &f.Check2},     {"Check1", &f.Check1},
+        {"Command5", &f.Command5}, {"Command6", &f.Command6}, {"Command7", &f.Command7},
+        {"Command8", &f.Command8}, {"Command9", &f.Command9}};
+    const auto focused = [&]() -> std::string {
+        for (const auto& [name, control] : controls)
+            if (control->hasFocus())
+                return name;
+        return "none";
+    };
+
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i <= controls.size(); ++i) {
+        visited.push_back(focused());
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            break;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(target, &tab);
+    }
+
+    std::vector<std::string> expected;
+    for (const auto& [name, control] : controls)
+        expected.push_back(name);
+    expected.push_back("Drive1");   // and round again
+    EXPECT_EQ(visited, expected);
+}
+
 // ---- the close ----
 
 TEST_F(StartTest, ClosingWhilePlayingStopsClosesAndEndsEveryWindow)
@@ -83,3 +125,4 @@ TEST_F(StartTest, ClosingWhilePlayingStopsClosesAndEndsEveryWindow)
 }
 
 } // namespace
+

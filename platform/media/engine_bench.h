@@ -1,6 +1,7 @@
 #pragma once
-// For the benchmarks: how long a medium takes from "play" to the first buffer reaching its
-// sink, through the control and through a bare playbin. Off (and free) unless enabled.
+// For the benchmarks: the bare engine to measure the control against. How long a medium
+// takes from "play" to the first buffer reaching its sink (the clock is off, and free,
+// unless enabled), and what a bare bus read costs.
 #include <string>
 
 typedef struct _GstElement GstElement;
@@ -17,6 +18,9 @@ double waitFirstBufferMs(int limitMs = 5000);
 // The same measure on a bare playbin with the same sinks: opened and prerolled, then timed
 // from PLAYING to the first buffer. -1 if the file cannot be played.
 double barePlaybinFirstBufferMs(const std::string& path, bool withVideo);
+
+// Nanoseconds per non-blocking read of an empty bus, the engine's share of a mode read.
+double bareBusReadNs(long reads);
 
 // Used by the sink factory.
 void watchFirstBuffer(GstElement* sink);

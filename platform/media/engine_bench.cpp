@@ -1,4 +1,4 @@
-#include "platform/media/first_buffer_clock.h"
+#include "platform/media/engine_bench.h"
 
 #include "platform/media/engine.h"
 #include "platform/media/sinks.h"
@@ -82,6 +82,20 @@ double barePlaybinFirstBufferMs(const std::string& path, bool withVideo)
     gst_element_set_state(playbin, GST_STATE_NULL);
     gst_object_unref(playbin);
     return ms;
+}
+
+double bareBusReadNs(long reads)
+{
+    ensureEngine();
+    GstBus* bus = gst_bus_new();
+    const auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < reads; ++i) {
+        if (GstMessage* message = gst_bus_pop(bus))
+            gst_message_unref(message);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    gst_object_unref(bus);
+    return std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(reads);
 }
 
 } // namespace platform::media

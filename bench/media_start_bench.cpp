@@ -1,0 +1,62 @@
+// From "play" to the first buffer at the sink, for a Wave, a MIDI and an AVI file: through
+// the multimedia control against a bare playbin with the same sinks, in the same run,
+// alternating, as medians. The goal is a ratio within 1.1.
+//
+//   media_start_bench [rounds, 25 by default]
+#include "bench/media_bench.h"
+#include "platform/application.h"
+#include "platform/media/engine_bench.h"
+
+#include <cstdio>
+
+namespace {
+
+double controlStartMs(platform::MMControl& control, const std::string& path)
+{
+    control.setCommand("close");
+    control.setFileName(path);
+    control.setCommand("open");
+    platform::media::armFirstBufferClock();
+    control.setCommand("play");
+    const double ms = platform::media::waitFirstBufferMs();
+    control.setCommand("close");
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    media_bench::headless();
+    platform::media::enableFirstBufferClock();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+    int qtArgc = 1;
+    platform::Application application(qtArgc, argv);
+    media_bench::SampleFolder samples;
+    media_bench::ControlForm form;
+
+    const struct {
+        const char* name;
+        std::string path;
+        bool video;
+    } media[] = {
+        {"WAV", samples.paths().wav, false},
+        {"MIDI", samples.paths().midi, false},
+        {"AVI", samples.paths().avi, true},
+    };
+    std::printf("play to first buffer at the sink, median of %d rounds\n", rounds);
+    std::printf("%-5s %12s %12s %8s\n", "", "control ms", "playbin ms", "ratio");
+    for (const auto& medium : media) {
+        // One of each first, so that plug-ins are loaded before anything is timed.
+        controlStartMs(form.MMControl1, medium.path);
+        platform::media::barePlaybinFirstBufferMs(medium.path, medium.video);
+        std::vector<double> control, bare;
+        for (int r = 0; r < rounds; ++r) {
+            control.push_back(controlStartMs(form.MMControl1, medium.path));
+            bare.push_back(platform::media::barePlaybinFirstBufferMs(medium.path, medium.video));
+        }
+        const double c = media_bench::median(control), b = media_bench::median(bare);
+        std::printf("%-5s %12.3f %12.3f %8.2f\n", medium.name, c, b, b > 0 ? c / b : -1);
+    }
+    return 0;
+}
