@@ -245,14 +245,22 @@ QWidget* Frame::childHolder() const { return widget(); }
 
 // ---- PictureBox ----
 
-PictureBox::PictureBox(Container& parent, const Rect& place, const std::string& picture)
-    : Control(parent, place)
+namespace {
+// A picture box and an image both draw their picture from the top-left corner.
+QLabel* pictureHolder(const std::string& picture)
 {
     auto* label = new QLabel;
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    attach(label);
     if (!picture.empty())
-        setPicture(picture);
+        label->setPixmap(internal::picture(picture));
+    return label;
+}
+} // namespace
+
+PictureBox::PictureBox(Container& parent, const Rect& place, const std::string& picture)
+    : Control(parent, place)
+{
+    attach(pictureHolder(picture));
 }
 
 void PictureBox::setPicture(const std::string& picture)
@@ -267,11 +275,7 @@ QWidget* PictureBox::childHolder() const { return widget(); }
 Image::Image(Container& parent, const Rect& place, const std::string& picture)
     : Control(parent, place)
 {
-    auto* label = new QLabel;
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    attach(label);
-    if (!picture.empty())
-        setPicture(picture);
+    attach(pictureHolder(picture));
 }
 
 void Image::setPicture(const std::string& picture)

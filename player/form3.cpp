@@ -174,16 +174,7 @@ void Form3::Form_Load()
     }
 
     if (startsWithCdSwitch(commandLine)) {
-        File1.setEnabled(false);
-        Dir1.setEnabled(false);
-        Drive1.setEnabled(false);
-        File1.setVisible(false);
-        Image1.setVisible(true);
-        Label1.setVisible(true);
-        MMControl1.setFileName("");
-        MMControl1.setCommand("close");
-        MMControl1.setDeviceType("Cdaudio");
-        MMControl1.setCommand("open");
+        openAudioCd();
         MMControl1.setCommand("play");
         forms::Form2.Unload();
         return;

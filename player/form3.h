@@ -131,6 +131,7 @@ public:
 private:
     void bindEvents();
     void showFileType(const char* pattern);   // the ten steps every file type runs
+    void openAudioCd();   // the CD picture in the file list's place, the disc open, stopped
 };
 
 } // namespace quavelin

@@ -17,6 +17,12 @@ void Form3::Option4_Click()
 {
     MMControl1.setCommand("Stop");
     MMControl1.setCommand("close");
+    openAudioCd();
+}
+
+// Shared with the "/CD" start, which plays the disc afterwards.
+void Form3::openAudioCd()
+{
     File1.setEnabled(false);
     Dir1.setEnabled(false);
     Drive1.setEnabled(false);
