@@ -19,8 +19,8 @@ Application::Application(int& argc, char** argv)
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     d = std::make_unique<Impl>(argc, argv);
     QApplication::setApplicationName(internal::qs(app::Title()));
-    // The windows are laid out in twips for a small classic system font.
-    QFont font = QApplication::font();
+    // The windows are laid out in twips for a small, narrow classic system font.
+    QFont font("Liberation Sans");
     font.setPointSizeF(8);
     QApplication::setFont(font);
     QApplication::setWindowIcon(QIcon(internal::picture("quavelin")));
