@@ -9,7 +9,9 @@
 #   place     its outer top-left corner stands at 134, 130 pixels (2010, 1950 twips): a
 #             window's Left and Top are those of its frame
 #   shot      saves quavelin-window.png in SCREENSHOT_FOLDER
-#   closes    closing the window ends the program, with status 0
+#   refresh   a click on the toolbar's Refresh zone opens "Midi Reset Utility" (photographed)
+#   info      a click on the toolbar's Info zone opens "Quavelin Information" (photographed)
+#   closes    closing the window ends the program, with status 0, and every window with it
 # A check that clicks the window adds a function check_NAME below and is named here.
 # The check_ functions are called by name, from the list of checks.
 # shellcheck disable=SC2317
@@ -36,8 +38,23 @@ check_shot() {
         echo "screenshot: $shots/quavelin-window.png"
 }
 
+# Clicks a toolbar zone (X within the client area, the toolbar's middle row) and waits
+# for the window it opens; photographs the screen as SHOT.
+click_zone() {
+    zone_x=$1 title=$2 width=$3 height=$4 shot=$5
+    xs_click "$window" "$zone_x" 120 &&
+        xs_wait_window "$title" "$width" "$height" 10 >/dev/null &&
+        mkdir -p "$shots" && xs_shot "$shots/$shot" && echo "screenshot: $shots/$shot"
+}
+
+# The Refresh zone spans 136 to 169 pixels, the Info zone 224 to 265, both from y 104.
+check_refresh() { click_zone 152 "Midi Reset Utility" 168 82 quavelin-refresh.png; }
+check_info() { click_zone 244 "Quavelin Information" 305 120 quavelin-info.png; }
+
 check_closes() {
-    xs_close "$window" && xs_expect_end 10
+    xs_close "$window" && xs_expect_end 10 || return 1
+    left=$(xs_list_windows)
+    [ -z "$left" ] || xs_fail "windows left after the program ended: $left"
 }
 
 xs_start 1024x768 || exit 1

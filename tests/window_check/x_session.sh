@@ -126,8 +126,10 @@ xs_click() {
 
 # Closes a window as the user does with its close box (the window manager's Alt+F4).
 xs_close() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1
-    xdotool key --window "$1" alt+F4
+    # Typed as the user types it, so the window manager takes it, whichever window of the
+    # program had the focus before.
+    xdotool windowactivate --sync "$1" key alt+F4 2>/dev/null ||
+        xs_fail "the window could not be closed"
 }
 
 # Waits until the program has ended (within SECONDS, 10 by default); fails when it still
