@@ -434,6 +434,19 @@ void FileCopy(const std::string& source, const std::string& target)
     remover.keep = true;
 }
 
+void DeleteFile(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        throw Error("The file \"" + path + "\" could not be deleted: " + std::strerror(errno) +
+                    ".");
+    if (S_ISDIR(info.st_mode))
+        throw Error("\"" + path + "\" is a folder, not a file; it was not deleted.");
+    if (::unlink(path.c_str()) != 0)
+        throw Error("The file \"" + path + "\" could not be deleted: " + std::strerror(errno) +
+                    ".");
+}
+
 std::string RealPath(const std::string& path)
 {
     char* resolved = ::realpath(path.c_str(), nullptr);

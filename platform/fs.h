@@ -13,6 +13,9 @@ void MkDir(const std::string& folder);
 // folder. Never recursive, never follows a link out of the folder. Throws Error when no
 // file matches or a deletion fails (after trying the others).
 void Kill(const std::string& pathPattern);
+// Delete one file by its literal name (a link itself, never what it points to); throws
+// Error for a folder or when it cannot be deleted.
+void DeleteFile(const std::string& path);
 // Copy a file, replacing the target. Throws Error with the reason.
 void FileCopy(const std::string& source, const std::string& target);
 // The path with links, "." and ".." resolved; "" when it does not exist.

@@ -3,7 +3,6 @@
 #include "platform/error.h"
 #include "platform/fs.h"
 
-#include <filesystem>
 #include <system_error>
 
 namespace quavelin::queue {
@@ -53,13 +52,12 @@ Emptying emptyKeeping(const std::string& queueFolder, const ChosenFiles& chosen)
         if (chosen.includes(platform::RealPath(path)))
             continue;
         // One name at a time, literally: a name may hold "*" or "?".
-        std::error_code error;
-        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error)))
-            continue;
-        if (std::filesystem::remove(path, error))
+        try {
+            platform::DeleteFile(path);
             ++result.deleted;
-        else if (error)
+        } catch (const platform::Error&) {
             ++result.failed;
+        }
     }
     return result;
 }

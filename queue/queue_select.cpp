@@ -122,11 +122,7 @@ void QueueSelect::Dir1_Change()
 // The folder part always comes from the folder list.
 void QueueSelect::File1_Click()
 {
-    platform::ResumeNext([&] {
-        const std::string folder = Dir1.Path();
-        List1.AddItem(folder.ends_with('/') ? folder + File1.FileName()
-                                            : folder + "/" + File1.FileName());
-    });
+    platform::ResumeNext([&] { List1.AddItem(platform::fs::join(Dir1.Path(), File1.FileName())); });
     platform::ResumeNext([&] { showCount(); });
 }
 
