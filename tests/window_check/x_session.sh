@@ -23,13 +23,14 @@ xs_start() {
     xs_need_tools || return 1
     XS_WORK=$(mktemp -d "${TMPDIR:-/tmp}/quavelin-window-check.XXXXXX")
     trap xs_stop EXIT
-    for n in $(seq 80 120); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-    done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 "${1:-1024x768}x24" -nolisten tcp >"$XS_WORK/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and names it, so checks run side by side never
+    # share one server.
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp \
+        3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
     XS_DISPLAY_PIDS=$!
-    xs_poll 100 xdpyinfo || xs_fail "Xvfb did not start on $DISPLAY" || return 1
+    xs_poll 100 test -s "$XS_WORK/display" || xs_fail "Xvfb did not start" || return 1
+    export DISPLAY=":$(cat "$XS_WORK/display")"
+    xs_poll 100 xdpyinfo || xs_fail "Xvfb did not answer on $DISPLAY" || return 1
     openbox >"$XS_WORK/openbox.log" 2>&1 &
     XS_DISPLAY_PIDS="$! $XS_DISPLAY_PIDS"
     # openbox has taken over once it names itself on the root window.
