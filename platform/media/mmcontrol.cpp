@@ -25,6 +25,7 @@ MMControl::MMControl(Container& parent, const Rect& place)
             canAct[static_cast<size_t>(b)] = d->session.canDo(static_cast<media::Action>(b));
         return canAct;
     };
+    bar->changesByItself = [this] { return d->session.mode() == mode::Playing; };
     bar->pressed = [this](int button) {
         if (button == Stop)
             dispatchUserEvent([this] { StopClick(0); });

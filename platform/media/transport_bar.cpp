@@ -36,7 +36,6 @@ TransportBar::TransportBar(QWidget* parent) : QWidget(parent)
     }
     setFocusPolicy(Qt::TabFocus);
     connect(&refreshTimer_, &QTimer::timeout, this, &TransportBar::refresh);
-    refreshTimer_.start(RefreshMs);
 }
 
 void TransportBar::setButtonVisible(int button, bool visible)
@@ -57,6 +56,13 @@ void TransportBar::refresh()
     const auto canAct = whichCanAct();
     for (int b = 0; b < Buttons; ++b)
         buttons_[static_cast<size_t>(b)]->setEnabled(canAct[static_cast<size_t>(b)]);
+    // Follow the device only while it can change by itself: an idle player never wakes.
+    if (changesByItself && changesByItself()) {
+        if (!refreshTimer_.isActive())
+            refreshTimer_.start(RefreshMs);
+    } else {
+        refreshTimer_.stop();
+    }
 }
 
 void TransportBar::press(int button)
@@ -71,6 +77,7 @@ void TransportBar::detach()
 {
     refreshTimer_.stop();
     whichCanAct = nullptr;
+    changesByItself = nullptr;
     pressed = nullptr;
 }
 

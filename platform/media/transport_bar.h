@@ -1,7 +1,7 @@
 #pragma once
 // The transport bar: nine classic buttons in a row, of which the window shows those it
-// wants. It knows nothing of devices: it asks which buttons can act (every 100 ms and
-// when told to) and hands on the user's presses.
+// wants. It knows nothing of devices: it asks which buttons can act (when told to, and
+// every 100 ms while the device may change by itself) and hands on the user's presses.
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +29,8 @@ public:
     void detach();
 
     std::function<std::bitset<Buttons>()> whichCanAct;
+    // Whether the device can change by itself now (it plays, so it may end or fail).
+    std::function<bool()> changesByItself;
     std::function<void(int button)> pressed;
 
 protected:
