@@ -228,8 +228,11 @@ void Form::Show()
         return;
     QWidget* w = d->window;
     w->show();
-    w->raise();
-    w->activateWindow();
+    // The headless platform of the tests has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        w->raise();
+        w->activateWindow();
+    }
     if (!d->shownOnce) {
         d->shownOnce = true;
         for (Control* control : d->tabOrder) {
