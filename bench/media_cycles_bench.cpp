@@ -1,7 +1,7 @@
 // 500 close/open/play cycles of a MIDI and a Wave file through one multimedia control, as
 // "Auto Forward" does: peak resident memory and open descriptors after 10 cycles and after
-// 500 (the goal: under 2 MB of growth, no descriptors leaked), and the time per cycle
-// against the same cycle on a bare playbin.
+// 500 (the goal: under 2 MB of growth, no descriptors leaked), and the time per cycle.
+// The same cycles on a bare playbin run in a fresh process of this program, for the ratio.
 //
 //   media_cycles_bench [cycles, 500 by default]
 #include "bench/media_bench.h"
@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -30,62 +32,80 @@ long openDescriptors()
     return count;
 }
 
+struct Figures {
+    long rssAt10 = 0, rssAtEnd = 0, fdsAt10 = 0, fdsAtEnd = 0;
+    double msPerOpen = 0;
+    int failures = 0;
+};
+
+// Runs the cycles; start(file) opens and plays one file and says whether it started.
+Figures cycle(int cycles, const std::string files[2],
+              const std::function<bool(const std::string&)>& start)
+{
+    using Clock = std::chrono::steady_clock;
+    Figures f;
+    const auto begin = Clock::now();
+    for (int c = 1; c <= cycles; ++c) {
+        for (int i = 0; i < 2; ++i)
+            f.failures += start(files[i]) ? 0 : 1;
+        if (c == 10) {
+            f.rssAt10 = peakResidentKb();
+            f.fdsAt10 = openDescriptors();
+        }
+    }
+    f.msPerOpen =
+        std::chrono::duration<double, std::milli>(Clock::now() - begin).count() / (2.0 * cycles);
+    f.rssAtEnd = peakResidentKb();
+    f.fdsAtEnd = openDescriptors();
+    return f;
+}
+
+void print(const char* what, const Figures& f)
+{
+    std::printf("%-13s %9ld %9ld %9ld %6ld %6ld %9.2f %8d\n", what, f.rssAt10, f.rssAtEnd,
+                f.rssAtEnd - f.rssAt10, f.fdsAt10, f.fdsAtEnd, f.msPerOpen, f.failures);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     media_bench::headless();
     platform::media::enableFirstBufferClock();
-    const int cycles = argc > 1 ? std::max(20, std::atoi(argv[1])) : 500;
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    const int cycles = argc > 1 + bare ? std::max(20, std::atoi(argv[1 + bare])) : 500;
     int qtArgc = 1;
     platform::Application application(qtArgc, argv);
     media_bench::SampleFolder samples;
+    const std::string files[2] = {samples.paths().midi, samples.paths().wav};
+
+    if (bare) {
+        print("bare playbin", cycle(cycles, files, [](const std::string& file) {
+                  return platform::media::barePlaybinFirstBufferMs(file, false) >= 0;
+              }));
+        return 0;
+    }
     media_bench::ControlForm form;
     platform::MMControl& control = form.MMControl1;
-    const std::string files[] = {samples.paths().midi, samples.paths().wav};
-
-    using Clock = std::chrono::steady_clock;
-    long rssAt10 = 0, fdsAt10 = 0;
-    int failures = 0;
-    const auto start = Clock::now();
-    for (int cycle = 1; cycle <= cycles; ++cycle) {
-        for (const auto& file : files) {
-            control.setCommand("close");
-            control.setFileName(file);
-            control.setCommand("open");
-            platform::media::armFirstBufferClock();
-            control.setCommand("play");
-            // Let it sound, so that every part of the pipeline has run.
-            if (platform::media::waitFirstBufferMs() < 0 || control.Mode() != 526)
-                ++failures;
-        }
-        if (cycle == 10) {
-            rssAt10 = peakResidentKb();
-            fdsAt10 = openDescriptors();
-        }
-    }
+    const Figures figures = cycle(cycles, files, [&](const std::string& file) {
+        control.setCommand("close");
+        control.setFileName(file);
+        control.setCommand("open");
+        platform::media::armFirstBufferClock();
+        control.setCommand("play");
+        // Let it sound, so that every part of the pipeline has run.
+        return platform::media::waitFirstBufferMs() >= 0 && control.Mode() == 526;
+    });
     control.setCommand("close");
-    const double controlMs =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count() / (2.0 * cycles);
-    const long rssAtEnd = peakResidentKb();
-    const long fdsAtEnd = openDescriptors();
 
-    const int bareCycles = std::min(cycles, 100);
-    const auto bareStart = Clock::now();
-    for (int cycle = 0; cycle < bareCycles; ++cycle) {
-        platform::media::barePlaybinFirstBufferMs(files[0], false);
-        platform::media::barePlaybinFirstBufferMs(files[1], false);
-    }
-    const double bareMs = std::chrono::duration<double, std::milli>(Clock::now() - bareStart)
-                              .count() / (2.0 * bareCycles);
-
-    std::printf("%d close/open/play cycles of a MIDI and a Wave file (%d did not start)\n",
-                cycles, failures);
-    std::printf("peak RSS after 10:  %8ld kB\n", rssAt10);
-    std::printf("peak RSS after %d: %8ld kB  (growth %ld kB)\n", cycles, rssAtEnd,
-                rssAtEnd - rssAt10);
-    std::printf("descriptors after 10: %ld, after %d: %ld\n", fdsAt10, cycles, fdsAtEnd);
-    std::printf("per open and play: control %.2f ms, bare playbin %.2f ms, ratio %.2f\n",
-                controlMs, bareMs, bareMs > 0 ? controlMs / bareMs : -1);
+    std::printf("%d close/open/play cycles of a MIDI and a Wave file\n", cycles);
+    std::printf("%-13s %9s %9s %9s %6s %6s %9s %8s\n", "", "RSS@10 kB", "RSS@end", "growth",
+                "fd@10", "fd@end", "ms/open", "failed");
+    print("control", figures);
+    std::fflush(stdout);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string bareRun = "'" + self + "' --bare " + std::to_string(cycles);
+    if (std::system(bareRun.c_str()) != 0)
+        std::printf("(the bare playbin run failed)\n");
     return 0;
 }

@@ -2,7 +2,7 @@
 // the multimedia control against a bare playbin with the same sinks, in the same run,
 // alternating, as medians. The goal is a ratio within 1.1.
 //
-//   media_start_bench [rounds, 25 by default]
+//   media_start_bench [rounds, 101 by default]
 #include "bench/media_bench.h"
 #include "platform/application.h"
 #include "platform/media/engine_bench.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 {
     media_bench::headless();
     platform::media::enableFirstBufferClock();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 101;
     int qtArgc = 1;
     platform::Application application(qtArgc, argv);
     media_bench::SampleFolder samples;
@@ -51,9 +51,13 @@ int main(int argc, char** argv)
         controlStartMs(form.MMControl1, medium.path);
         platform::media::barePlaybinFirstBufferMs(medium.path, medium.video);
         std::vector<double> control, bare;
+        // Each goes first in every other round, so that neither gains from the other.
         for (int r = 0; r < rounds; ++r) {
+            if (r % 2)
+                bare.push_back(platform::media::barePlaybinFirstBufferMs(medium.path, medium.video));
             control.push_back(controlStartMs(form.MMControl1, medium.path));
-            bare.push_back(platform::media::barePlaybinFirstBufferMs(medium.path, medium.video));
+            if (r % 2 == 0)
+                bare.push_back(platform::media::barePlaybinFirstBufferMs(medium.path, medium.video));
         }
         const double c = media_bench::median(control), b = media_bench::median(bare);
         std::printf("%-5s %12.3f %12.3f %8.2f\n", medium.name, c, b, b > 0 ? c / b : -1);

@@ -132,15 +132,14 @@ std::string cdIdentity(const std::string& drive)
     return identity;
 }
 
-CdDevice::CdDevice(const std::string& drive)
+CdDevice::CdDevice()
     : PlaybinDevice(PlaybinSetup{
           false, {},
           [this](GstElement* source) {
               if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "device"))
                   g_object_set(source, "device", drive_.c_str(), nullptr);
           },
-          [this](GstElement* playbin) { queueNextTrack(playbin); }}),
-      drive_(drive), isDrive_(isBlockDevice(drive))
+          [this](GstElement* playbin) { queueNextTrack(playbin); }})
 {
 }
 
@@ -162,8 +161,14 @@ std::string CdDevice::explain(const EngineError& error) const
     return plainReason(error);
 }
 
-bool CdDevice::open()
+bool CdDevice::open(const std::string& drive)
 {
+    close();
+    // The engine's threads read these only while the pipeline runs, never during open.
+    drive_ = drive;
+    isDrive_ = isBlockDevice(drive);
+    tracks_ = 0;
+    knownTracks_ = 0;
     if (auto why = whyNoDisc(drive_)) {
         fail(Failure{*why, true});
         return false;

@@ -14,9 +14,9 @@ std::string cdIdentity(const std::string& drive);
 
 class CdDevice : public PlaybinDevice {
 public:
-    explicit CdDevice(const std::string& drive);
+    CdDevice();
 
-    bool open() override;
+    bool open(const std::string& drive) override;
     void previous() override;   // the previous track (the start of the first)
     void next() override;       // the next track; after the last, the end of the disc
     void seekTrack(int track) override;

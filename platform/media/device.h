@@ -23,8 +23,9 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    // Loads the medium; returns when it is ready or has failed (within a few seconds).
-    virtual bool open() = 0;
+    // Loads the medium (a file; for the CD, the drive) and returns when it is ready or has
+    // failed, within a few seconds. A closed device opens again, another medium too.
+    virtual bool open(const std::string& medium) = 0;
     virtual void play() = 0;          // from a stop at the end, from the start again
     virtual void pause() = 0;
     virtual void stop() = 0;          // still, back at the start

@@ -3,25 +3,13 @@
 #include "platform/media/cd_device.h"
 #include "platform/media/file_devices.h"
 #include "platform/media/file_facts.h"
-
-#include <cctype>
+#include "platform/media/lower_case.h"
 
 namespace platform::media {
 
-namespace {
-
-std::string lower(std::string text)
-{
-    for (auto& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-} // namespace
-
 Choice chooseDevice(const std::string& deviceType, const std::string& fileName)
 {
-    const std::string type = lower(deviceType);
+    const std::string type = lowerCase(deviceType);
     if (type == "cdaudio")
         return {DeviceKind::Cd, {}, cdDrive()};
     if (!type.empty())
@@ -44,13 +32,13 @@ Choice chooseDevice(const std::string& deviceType, const std::string& fileName)
             fileName};
 }
 
-std::unique_ptr<Device> makeDevice(const Choice& choice)
+std::unique_ptr<Device> makeDevice(DeviceKind kind)
 {
-    switch (choice.kind) {
-    case DeviceKind::Wave: return std::make_unique<WaveDevice>(choice.medium);
-    case DeviceKind::Midi: return std::make_unique<MidiDevice>(choice.medium);
-    case DeviceKind::Video: return std::make_unique<VideoDevice>(choice.medium);
-    case DeviceKind::Cd: return std::make_unique<CdDevice>(choice.medium);
+    switch (kind) {
+    case DeviceKind::Wave: return std::make_unique<WaveDevice>();
+    case DeviceKind::Midi: return std::make_unique<MidiDevice>();
+    case DeviceKind::Video: return std::make_unique<VideoDevice>();
+    case DeviceKind::Cd: return std::make_unique<CdDevice>();
     case DeviceKind::None: break;
     }
     return nullptr;

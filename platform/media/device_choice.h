@@ -17,7 +17,7 @@ struct Choice {
 };
 
 Choice chooseDevice(const std::string& deviceType, const std::string& fileName);
-std::unique_ptr<Device> makeDevice(const Choice& choice);
+std::unique_ptr<Device> makeDevice(DeviceKind kind);
 // Changes whenever the chosen medium may have changed (see fileIdentity).
 std::string mediumIdentity(const Choice& choice);
 // How a message names a medium no device took.

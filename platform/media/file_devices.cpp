@@ -2,6 +2,7 @@
 
 #include "platform/media/file_facts.h"
 #include "platform/media/plain_reason.h"
+#include "platform/media/riff_check.h"
 
 #include <cstring>
 
@@ -22,16 +23,18 @@ void raiseSynthGain(GstElement* element)
 
 } // namespace
 
-FileDevice::FileDevice(const std::string& path, PlaybinSetup setup)
-    : PlaybinDevice(std::move(setup)), path_(path)
-{
-}
+FileDevice::FileDevice(PlaybinSetup setup) : PlaybinDevice(std::move(setup)) {}
 
 std::string FileDevice::subject() const { return "\"" + path_ + "\""; }
 
-bool FileDevice::open()
+bool FileDevice::open(const std::string& path)
 {
-    if (auto why = whyNotAFile(path_)) {
+    close();
+    path_ = path;
+    auto why = whyNotAFile(path_);
+    if (!why)
+        why = whyUnplayable(path_);
+    if (why) {
         fail(Failure{*why, true});
         return false;
     }
@@ -78,10 +81,14 @@ void FileDevice::next()
     stopAtEnd();
 }
 
-WaveDevice::WaveDevice(const std::string& path) : FileDevice(path, PlaybinSetup{}) {}
+WaveDevice::WaveDevice() : FileDevice(PlaybinSetup{}) {}
 
-MidiDevice::MidiDevice(const std::string& path)
-    : FileDevice(path, PlaybinSetup{false, raiseSynthGain, {}, {}})
+std::optional<std::string> WaveDevice::whyUnplayable(const std::string& path) const
+{
+    return whyRiffHeadersBroken(path, "WAVE");
+}
+
+MidiDevice::MidiDevice() : FileDevice(PlaybinSetup{false, raiseSynthGain, {}, {}})
 {
 }
 
@@ -98,9 +105,13 @@ std::string MidiDevice::explain(const EngineError& error) const
     return plainReason(error);
 }
 
-VideoDevice::VideoDevice(const std::string& path)
-    : FileDevice(path, PlaybinSetup{true, {}, {}, {}})
+VideoDevice::VideoDevice() : FileDevice(PlaybinSetup{true, {}, {}, {}})
 {
+}
+
+std::optional<std::string> VideoDevice::whyUnplayable(const std::string& path) const
+{
+    return whyRiffHeadersBroken(path, "AVI ");
 }
 
 } // namespace platform::media

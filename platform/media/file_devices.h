@@ -6,14 +6,17 @@ namespace platform::media {
 
 class FileDevice : public PlaybinDevice {
 public:
-    bool open() override;
+    bool open(const std::string& path) override;
     void previous() override;   // to the start
     void next() override;       // to the end: stopped there
     std::string subject() const override;
 
 protected:
-    FileDevice(const std::string& path, PlaybinSetup setup);
+    explicit FileDevice(PlaybinSetup setup);
     void toStart() override;
+    // Why the file's content cannot be played, as far as can be told before the engine
+    // reads it; nothing when it may be played.
+    virtual std::optional<std::string> whyUnplayable(const std::string&) const { return {}; }
 
 private:
     std::string path_;
@@ -22,13 +25,16 @@ private:
 
 class WaveDevice : public FileDevice {
 public:
-    explicit WaveDevice(const std::string& path);
+    WaveDevice();
+
+protected:
+    std::optional<std::string> whyUnplayable(const std::string& path) const override;
 };
 
 // MIDI through midiparse and fluiddec with the system's General MIDI sound font.
 class MidiDevice : public FileDevice {
 public:
-    explicit MidiDevice(const std::string& path);
+    MidiDevice();
 
 protected:
     std::string explain(const EngineError& error) const override;
@@ -37,7 +43,10 @@ protected:
 // Pictures in the engine's own window (or nowhere, without a display) and the sound.
 class VideoDevice : public FileDevice {
 public:
-    explicit VideoDevice(const std::string& path);
+    VideoDevice();
+
+protected:
+    std::optional<std::string> whyUnplayable(const std::string& path) const override;
 };
 
 } // namespace platform::media

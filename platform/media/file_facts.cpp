@@ -1,6 +1,7 @@
 #include "platform/media/file_facts.h"
 
-#include <cctype>
+#include "platform/media/lower_case.h"
+
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -46,10 +47,7 @@ std::string lowerExtension(const std::string& path)
     const auto dot = name.find_last_of('.');
     if (dot == std::string::npos)
         return "";
-    std::string extension = name.substr(dot + 1);
-    for (auto& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension;
+    return lowerCase(name.substr(dot + 1));
 }
 
 } // namespace platform::media

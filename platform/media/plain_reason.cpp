@@ -45,6 +45,8 @@ std::string plainReason(const EngineError& error)
             return "the file is damaged or cut short";
         case GST_STREAM_ERROR_CODEC_NOT_FOUND:
             return "no decoder for its format is installed";
+        case GST_STREAM_ERROR_FAILED:
+            return "the file is damaged or cannot be decoded";
         default: break;
         }
         break;

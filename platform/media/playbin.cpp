@@ -3,6 +3,7 @@
 #include "platform/media/engine.h"
 #include "platform/media/sinks.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::media {
@@ -150,8 +151,9 @@ std::optional<EngineError> Playbin::load(const std::string& uri,
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return failed(EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
-                                      "The medium did not get ready within " +
-                                          std::to_string(limit.count() / 1000) + " s.",
+                                      "It did not get ready within " +
+                                          std::to_string(limit.count() / 1000) +
+                                          " seconds (it may be damaged).",
                                       {}, false});
         GstMessage* message = gst_bus_timed_pop_filtered(
             bus_, static_cast<GstClockTime>(left.count()) * GST_MSECOND,
@@ -163,9 +165,15 @@ std::optional<EngineError> Playbin::load(const std::string& uri,
         if (!ready)
             error = engineError(message);
         gst_message_unref(message);
-        if (ready)
-            return std::nullopt;
-        return failed(error);
+        if (!ready)
+            return failed(error);
+        // ASYNC_DONE comes before the pipeline has settled in PAUSED; play asked for now
+        // would wait for that, so let it settle here (it takes a moment at most).
+        const auto settle = std::max<std::chrono::nanoseconds>(
+            deadline - std::chrono::steady_clock::now(), std::chrono::nanoseconds(0));
+        gst_element_get_state(pipeline_, nullptr, nullptr,
+                              static_cast<GstClockTime>(settle.count()));
+        return std::nullopt;
     }
 }
 

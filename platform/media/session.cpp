@@ -1,18 +1,12 @@
 #include "platform/media/session.h"
 
-#include <cctype>
+#include "platform/media/lower_case.h"
+
 #include <cstdio>
 
 namespace platform::media {
 
 namespace {
-
-std::string lower(std::string text)
-{
-    for (auto& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 int modeOf(State state)
 {
@@ -54,12 +48,17 @@ void Session::collect()
             failedOpen_ = opened_;
     }
     if (device_->state() == State::Closed)
-        device_.reset();
+        keepClosed(std::move(device_), deviceKind_);
+}
+
+void Session::keepClosed(std::unique_ptr<Device> device, DeviceKind kind)
+{
+    closed_[kind] = std::move(device);
 }
 
 void Session::command(const std::string& command)
 {
-    const std::string verb = lower(command);
+    const std::string verb = lowerCase(command);
     if (verb == "open")
         open();
     else if (verb == "close")
@@ -84,16 +83,19 @@ void Session::open()
         failedOpen_ = attempt;
         return;
     }
-    auto device = makeDevice(choice);
-    if (!device->open()) {
+    auto& kept = closed_[choice.kind];
+    auto device = kept ? std::move(kept) : makeDevice(choice.kind);
+    if (!device->open(choice.medium)) {
         const auto failure = device->takeFailure();
         say(device->subject(), failure ? failure->reason : "it could not be opened");
         if (!failure || failure->ofMedium)
             failedOpen_ = attempt;
+        keepClosed(std::move(device), choice.kind);
         return;
     }
     failedOpen_.reset();
     device_ = std::move(device);
+    deviceKind_ = choice.kind;
     opened_ = attempt;
 }
 
@@ -102,7 +104,7 @@ void Session::close()
     if (!device_)
         return;
     device_->close();
-    device_.reset();
+    keepClosed(std::move(device_), deviceKind_);
 }
 
 int Session::mode()

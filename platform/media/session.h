@@ -1,11 +1,15 @@
 #pragma once
 // The multimedia control without its buttons: DeviceType, FileName and Command in, the
-// mode out, and the one device they choose. A medium that cannot be played is said once on
+// mode out, and the one device they choose. A closed device is kept, silent and holding
+// nothing open, for the next medium of its kind: making pipelines anew for every song costs
+// memory that the engine never gives back.
+// A medium that cannot be played is said once on
 // standard error and, until it or its name changes, fails again at once without being
 // read anew, so that a window retrying it every 100 ms stays responsive.
 #include "platform/media/device.h"
 #include "platform/media/device_choice.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +50,7 @@ private:
     // go of a device that closed.
     void collect();
     void say(const std::string& subject, const std::string& reason);
+    void keepClosed(std::unique_ptr<Device> device, DeviceKind kind);
 
     struct Attempt {
         std::string medium;
@@ -56,6 +61,8 @@ private:
     std::string deviceType_;
     std::string fileName_;
     std::unique_ptr<Device> device_;
+    DeviceKind deviceKind_ = DeviceKind::None;
+    std::map<DeviceKind, std::unique_ptr<Device>> closed_;   // one of each kind at most
     Attempt opened_;
     std::optional<Attempt> failedOpen_;
     std::string lastSaid_;

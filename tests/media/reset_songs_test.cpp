@@ -40,6 +40,8 @@ const ResetSong resetSongs[] = {
     {"PA_RESET.MID", patchResetMessages()},
 };
 
+void PrintTo(const ResetSong& song, std::ostream* out) { *out << song.file; }
+
 class EveryResetSong : public ::testing::TestWithParam<ResetSong> {
 protected:
     std::string path() const { return fixtures::buildDir() + "/" + GetParam().file; }

@@ -47,6 +47,7 @@ bool endsByItself(Session& session)
 }
 
 std::string mediumName(const ::testing::TestParamInfo<Medium>& info) { return info.param.name; }
+void PrintTo(const Medium& medium, std::ostream* out) { *out << medium.name; }
 
 const Medium everyMedium[] = {
     {"Wave", &Paths::wav},
@@ -164,6 +165,8 @@ const BadInput badInputs[] = {
     {"NoCdDrive", [] { return std::string("/nonexistent/cdrom"); }, "no CD drive", true},
 };
 
+void PrintTo(const BadInput& bad, std::ostream* out) { *out << bad.name; }
+
 class EveryBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(EveryBadInput, FailsQuietlyWithOneLineAndAgainAtOnce)
@@ -267,6 +270,21 @@ TEST(TwoSessions, AreSeparateDevices)
     wave.command("close");
     EXPECT_EQ(wave.mode(), NotOpen);
     EXPECT_EQ(midi.mode(), Stopped);
+}
+
+TEST(Video, PlaysWithoutADisplayWhenNoSinkIsNamed)
+{
+    // With no display to show it on, the engine's own choice of video sink can take the
+    // process down: the control must pick a sink that cannot.
+    ScopedEnv sink("QUAVELIN_VIDEO_SINK", std::nullopt);
+    ScopedEnv display("DISPLAY", std::string(":97"));   // named, but not there
+    ScopedEnv headless("QT_QPA_PLATFORM", std::string("offscreen"));
+    Session session;
+    session.setFileName(samples().avi);
+    session.command("open");
+    session.command("play");
+    EXPECT_EQ(session.mode(), Playing);
+    EXPECT_TRUE(endsByItself(session));
 }
 
 class Disc : public ::testing::Test {
