@@ -3,7 +3,6 @@
 #include "platform/media/engine.h"
 #include "platform/media/sinks.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace platform::media {
@@ -141,40 +140,29 @@ std::optional<EngineError> Playbin::load(const std::string& uri,
         return failed(errorFromBus(std::chrono::milliseconds(100)));
     case GST_STATE_CHANGE_NO_PREROLL:     // a live source: nothing to wait for
     case GST_STATE_CHANGE_SUCCESS:
+        dropOldNews();
         return std::nullopt;
     case GST_STATE_CHANGE_ASYNC:
         break;
     }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return failed(EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
-                                      "It did not get ready within " +
-                                          std::to_string(limit.count() / 1000) +
-                                          " seconds (it may be damaged).",
-                                      {}, false});
-        GstMessage* message = gst_bus_timed_pop_filtered(
-            bus_, static_cast<GstClockTime>(left.count()) * GST_MSECOND,
-            static_cast<GstMessageType>(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR));
-        if (!message)
-            continue;
-        const bool ready = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE;
-        std::optional<EngineError> error;
-        if (!ready)
-            error = engineError(message);
-        gst_message_unref(message);
-        if (!ready)
-            return failed(error);
-        // ASYNC_DONE comes before the pipeline has settled in PAUSED; play asked for now
-        // would wait for that, so let it settle here (it takes a moment at most).
-        const auto settle = std::max<std::chrono::nanoseconds>(
-            deadline - std::chrono::steady_clock::now(), std::chrono::nanoseconds(0));
-        gst_element_get_state(pipeline_, nullptr, nullptr,
-                              static_cast<GstClockTime>(settle.count()));
+    // Still prerolling: wait, within the limit, for it to be ready or to fail. An error
+    // on the bus fails the pending change, and the error stays on the bus to be read.
+    switch (gst_element_get_state(pipeline_, nullptr, nullptr,
+                                  static_cast<GstClockTime>(limit.count()) * GST_MSECOND)) {
+    case GST_STATE_CHANGE_SUCCESS:
+    case GST_STATE_CHANGE_NO_PREROLL:
+        dropOldNews();
         return std::nullopt;
+    case GST_STATE_CHANGE_FAILURE:
+        return failed(errorFromBus(std::chrono::milliseconds(100)));
+    case GST_STATE_CHANGE_ASYNC:
+        break;
     }
+    return failed(EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
+                              "It did not get ready within " +
+                                  std::to_string(limit.count() / 1000) +
+                                  " seconds (it may be damaged).",
+                              {}, false});
 }
 
 std::optional<EngineError> Playbin::play()
@@ -212,7 +200,7 @@ void Playbin::pauseHere()
         gst_element_seek_simple(
             pipeline_, GST_FORMAT_TIME,
             static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE), position))
-        dropPendingEnd();
+        dropOldNews();
 }
 
 bool Playbin::rewind()
@@ -223,14 +211,15 @@ bool Playbin::rewind()
         pipeline_, GST_FORMAT_TIME,
         static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_KEY_UNIT), 0);
     if (done)
-        dropPendingEnd();
+        dropOldNews();
     return done;
 }
 
-void Playbin::dropPendingEnd()
+void Playbin::dropOldNews()
 {
     // A flushing seek has stopped the old stream when it returns, so an end of stream
-    // queued by now belongs to it. Errors are kept for the next poll.
+    // queued by then belongs to it; a stream start queued while loading is the medium's
+    // own first, not news.
     while (GstMessage* message = gst_bus_pop(bus_)) {
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR && !pendingError_)
             pendingError_ = engineError(message);

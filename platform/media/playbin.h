@@ -45,8 +45,9 @@ public:
     Playbin(const Playbin&) = delete;
     Playbin& operator=(const Playbin&) = delete;
 
-    // Takes the pipeline from nothing to the medium prerolled and paused, as gst-play does;
-    // waits at most limit. Returns the error when it could not.
+    // Takes the pipeline from nothing to the medium prerolled and paused, as gst-play does:
+    // READY, the URI, PAUSED, and by the answer ready, live, or a wait of at most limit for
+    // the preroll or an error. Returns the error when it could not.
     std::optional<EngineError> load(const std::string& uri, std::chrono::milliseconds limit);
     std::optional<EngineError> play();
     void pause();
@@ -63,7 +64,9 @@ public:
     GstElement* source() const;
 
 private:
-    void dropPendingEnd();
+    // Drops what the bus holds now: news from before a seek or from loading. An error is
+    // kept for the next poll.
+    void dropOldNews();
     std::optional<EngineError> errorFromBus(std::chrono::milliseconds wait);
     static void onElementSetup(GstElement*, GstElement* element, gpointer self);
     static void onSourceSetup(GstElement*, GstElement* source, gpointer self);

@@ -1,6 +1,7 @@
 #include "platform/media/session.h"
 
 #include "platform/media/lower_case.h"
+#include "platform/mmcontrol.h"
 
 #include <cstdio>
 
@@ -11,12 +12,12 @@ namespace {
 int modeOf(State state)
 {
     switch (state) {
-    case State::Closed: return 524;
-    case State::Stopped: return 525;
-    case State::Playing: return 526;
-    case State::Paused: return 529;
+    case State::Closed: return mode::NotOpen;
+    case State::Stopped: return mode::Stopped;
+    case State::Playing: return mode::Playing;
+    case State::Paused: return mode::Paused;
     }
-    return 524;
+    return mode::NotOpen;
 }
 
 std::string keyOf(const Choice& choice)
@@ -31,7 +32,12 @@ Session::~Session() = default;
 
 void Session::say(const std::string& subject, const std::string& reason)
 {
-    const std::string line = "quavelin: cannot play " + subject + ": " + reason + "\n";
+    sayLine("cannot play " + subject + ": " + reason);
+}
+
+void Session::sayLine(const std::string& text)
+{
+    const std::string line = "quavelin: " + text + "\n";
     if (line == lastSaid_)
         return;
     lastSaid_ = line;
@@ -68,7 +74,7 @@ void Session::command(const std::string& command)
     else if (verb == "stop")
         perform(Action::Stop);
     else
-        say("with the command \"" + command + "\"", "it is not one the control knows");
+        sayLine("the multimedia control does not know the command \"" + command + "\"");
 }
 
 void Session::open()
@@ -110,20 +116,20 @@ void Session::close()
 int Session::mode()
 {
     collect();
-    return device_ ? modeOf(device_->state()) : 524;
+    return device_ ? modeOf(device_->state()) : mode::NotOpen;
 }
 
 bool Session::canDo(Action action)
 {
     const int now = mode();
-    if (now == 524)
+    if (now == mode::NotOpen)
         return false;
     switch (action) {
     case Action::Previous:
     case Action::Next: return true;
-    case Action::Play: return now == 525 || now == 529;
-    case Action::Pause: return now == 526;
-    case Action::Stop: return now == 526 || now == 529;
+    case Action::Play: return now == mode::Stopped || now == mode::Paused;
+    case Action::Pause: return now == mode::Playing;
+    case Action::Stop: return now == mode::Playing || now == mode::Paused;
     case Action::Eject: return device_->canEject();
     case Action::Back:
     case Action::Step:

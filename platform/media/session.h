@@ -49,7 +49,9 @@ private:
     // Takes in the device's failure, if any: says it, remembers a medium's failure and lets
     // go of a device that closed.
     void collect();
+    // One line on standard error, unless it is the line said last.
     void say(const std::string& subject, const std::string& reason);
+    void sayLine(const std::string& text);
     void keepClosed(std::unique_ptr<Device> device, DeviceKind kind);
 
     struct Attempt {
