@@ -31,11 +31,19 @@ xs_start() {
     xs_poll 100 test -s "$XS_WORK/display" || xs_fail "Xvfb did not start" || return 1
     export DISPLAY=":$(cat "$XS_WORK/display")"
     xs_poll 100 xdpyinfo || xs_fail "Xvfb did not answer on $DISPLAY" || return 1
-    openbox >"$XS_WORK/openbox.log" 2>&1 &
-    XS_DISPLAY_PIDS="$! $XS_DISPLAY_PIDS"
-    # openbox has taken over once it names itself on the root window.
-    xs_poll 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        xs_fail "openbox did not start" || return 1
+    # openbox has taken over once it names itself on the root window. On a loaded machine
+    # it may take a while, or give up early: then it is started once more.
+    for attempt in 1 2; do
+        openbox >"$XS_WORK/openbox.log" 2>&1 &
+        XS_DISPLAY_PIDS="$! $XS_DISPLAY_PIDS"
+        xs_poll 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' &&
+            break
+        if [ "$attempt" = 2 ]; then
+            xs_fail "openbox did not start; it said:"
+            sed 's/^/  /' "$XS_WORK/openbox.log" >&2
+            return 1
+        fi
+    done
     # The program must see the X server, not the tests' offscreen platform.
     unset QT_QPA_PLATFORM
 }
