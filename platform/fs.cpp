@@ -659,6 +659,8 @@ std::string volumeOf(const std::string& path)
 
 // ---- paths -----------------------------------------------------------------------------
 
+std::string nameOf(const std::string& path) { return splitLast(path).second; }
+
 std::string join(const std::string& folder, const std::string& name)
 {
     if (folder.empty())

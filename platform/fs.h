@@ -82,6 +82,8 @@ std::string volumeOf(const std::string& path);
 
 // "/a/b" + "c" -> "/a/b/c"; "/" + "c" -> "/c".
 std::string join(const std::string& folder, const std::string& name);
+// The last part of a path, after its last "/" ("/a/b.mid" -> "b.mid"; "b.mid" -> "b.mid").
+std::string nameOf(const std::string& path);
 // The path without a trailing "/" unless it is "/".
 // Also: "//" and "." parts dropped, ".." taken back by name ("/a/b/.." is "/a").
 std::string normalise(const std::string& path);

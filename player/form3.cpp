@@ -44,7 +44,6 @@ std::string pathPartOf(const std::string& commandLine)
 }
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
-std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 // Why the path part cannot be played, or "" when it can. Checked before any list moves,
 // so that a command line that cannot be used leaves the lists where they were. The file
@@ -59,15 +58,15 @@ std::string whyUnusable(const std::string& path)
         return "it is not a full path (it must begin with \"/\")";
     if (!platform::IsFolder(folderOf(path)))
         return "its folder does not exist";
-    if (nameOf(path).empty() || platform::IsFolder(path))
+    if (platform::fs::nameOf(path).empty() || platform::IsFolder(path))
         return "it is a folder, not a file";
     if (!platform::IsFile(path))
         return "there is no such file";
     try {
         const auto listing = platform::fs::listFolder(
-            folderOf(path), platform::fs::NameFilter::literal(nameOf(path)), false, true);
+            folderOf(path), platform::fs::NameFilter::literal(platform::fs::nameOf(path)), false, true);
         for (const auto& listed : listing.files) {
-            if (listed == nameOf(path))
+            if (listed == platform::fs::nameOf(path))
                 return {};
         }
         return "the file list does not show it (it is a hidden or special file)";
@@ -188,9 +187,9 @@ void Form3::Form_Load()
             Dir1.setPath(folderOf(path));
             // Exactly the named file, whatever the length of its name: a prefix pattern
             // could select and play a different file.
-            File1.setFileName(nameOf(path));
+            File1.setFileName(platform::fs::nameOf(path));
             File1.setPath(folderOf(path));
-            const int entry = entryNamed(File1, nameOf(path));
+            const int entry = entryNamed(File1, platform::fs::nameOf(path));
             if (entry < 0)
                 throw platform::Error("the file list does not show it");
             File1.setListIndex(entry);   // loads and plays it, and closes the splash

@@ -62,16 +62,10 @@ Emptying emptyKeeping(const std::string& queueFolder, const ChosenFiles& chosen)
     return result;
 }
 
-std::string nameOf(const std::string& entry)
-{
-    const auto slash = entry.rfind('/');
-    return slash == std::string::npos ? entry : entry.substr(slash + 1);
-}
-
 std::string copyIn(const std::string& entry, const std::string& queueFolder,
                    const ChosenFiles& chosen)
 {
-    const std::string target = platform::fs::join(queueFolder, nameOf(entry));
+    const std::string target = platform::fs::join(queueFolder, platform::fs::nameOf(entry));
     const std::string source = platform::RealPath(entry);
     const std::string replaced = platform::RealPath(target);
     if (!source.empty() && source == replaced)
