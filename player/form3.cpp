@@ -58,15 +58,16 @@ std::string whyUnusable(const std::string& path)
         return "it is not a full path (it must begin with \"/\")";
     if (!platform::IsFolder(folderOf(path)))
         return "its folder does not exist";
-    if (platform::fs::nameOf(path).empty() || platform::IsFolder(path))
+    const std::string name = platform::fs::nameOf(path);
+    if (name.empty() || platform::IsFolder(path))
         return "it is a folder, not a file";
     if (!platform::IsFile(path))
         return "there is no such file";
     try {
         const auto listing = platform::fs::listFolder(
-            folderOf(path), platform::fs::NameFilter::literal(platform::fs::nameOf(path)), false, true);
+            folderOf(path), platform::fs::NameFilter::literal(name), false, true);
         for (const auto& listed : listing.files) {
-            if (listed == platform::fs::nameOf(path))
+            if (listed == name)
                 return {};
         }
         return "the file list does not show it (it is a hidden or special file)";
@@ -184,12 +185,14 @@ void Form3::Form_Load()
     if (problem.empty()) {
         try {
             Drive1.setDrive(path);
-            Dir1.setPath(folderOf(path));
+            const std::string folder = folderOf(path);
+            const std::string name = platform::fs::nameOf(path);
+            Dir1.setPath(folder);
             // Exactly the named file, whatever the length of its name: a prefix pattern
             // could select and play a different file.
-            File1.setFileName(platform::fs::nameOf(path));
-            File1.setPath(folderOf(path));
-            const int entry = entryNamed(File1, platform::fs::nameOf(path));
+            File1.setFileName(name);
+            File1.setPath(folder);
+            const int entry = entryNamed(File1, name);
             if (entry < 0)
                 throw platform::Error("the file list does not show it");
             File1.setListIndex(entry);   // loads and plays it, and closes the splash
