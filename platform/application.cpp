@@ -1,10 +1,10 @@
 #include "platform/application.h"
 
 #include "platform/app.h"
+#include "platform/fonts.h"
 #include "platform/internal.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 
 namespace platform {
@@ -19,10 +19,7 @@ Application::Application(int& argc, char** argv)
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     d = std::make_unique<Impl>(argc, argv);
     QApplication::setApplicationName(internal::qs(app::Title()));
-    // The windows are laid out in twips for a small, narrow classic system font.
-    QFont font("Liberation Sans");
-    font.setPointSizeF(8);
-    QApplication::setFont(font);
+    useWindowFonts();
     QApplication::setWindowIcon(QIcon(internal::picture("quavelin")));
     // Windows come and go (the splash closes before the main window shows): the
     // program ends when the main window's close says so, not when none is visible.

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -105,6 +106,17 @@ void Control::move(const Rect& place)
     if (widget_)
         widget_->setGeometry(toPixels(place_.left), toPixels(place_.top),
                              toPixels(place_.width), toPixels(place_.height));
+}
+
+void Control::setFont(const Font& font)
+{
+    if (!widget_)
+        return;
+    QFont f(QString::fromStdString(font.name));
+    f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    widget_->setFont(f);
 }
 
 void Control::SetFocus()

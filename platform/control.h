@@ -4,6 +4,8 @@
 #include "platform/form.h"
 #include "platform/units.h"
 
+#include <string>
+
 class QWidget;
 class QObject;
 
@@ -19,6 +21,14 @@ constexpr int Shift = 1;
 constexpr int Ctrl = 2;
 constexpr int Alt = 4;
 } // namespace shift
+
+// A face by the name a window gives it (drawn in its substitute where it is missing).
+struct Font {
+    std::string name;
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
 
 class Control {
 public:
@@ -38,6 +48,7 @@ public:
     double Width() const { return place_.width; }
     double Height() const { return place_.height; }
     void move(const Rect& place);
+    void setFont(const Font& font);
 
     void SetFocus();
     bool hasFocus() const;

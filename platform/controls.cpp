@@ -125,15 +125,6 @@ void Label::setCaption(const std::string& caption)
     static_cast<QLabel*>(widget())->setText(qs(caption));
 }
 
-void Label::setFont(const Font& font)
-{
-    QFont f(qs(font.name));
-    f.setPointSizeF(font.size);
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    widget()->setFont(f);
-}
-
 void Label::setForeColor(Color color)
 {
     QPalette palette = widget()->palette();

@@ -10,20 +10,12 @@ class QTimer;
 
 namespace platform {
 
-struct Font {
-    std::string name;
-    double size = 8.25;
-    bool bold = false;
-    bool italic = false;
-};
-
 // A caption on a transparent background; a click on it raises Click.
 class Label : public Control {
 public:
     Label(Container& parent, const Rect& place, const std::string& caption = {});
     std::string Caption() const;
     void setCaption(const std::string& caption);
-    void setFont(const Font& font);
     void setForeColor(Color color);
     Event<> Click;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app.h"
+#include "platform/fonts.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     setenv("QUAVELIN_VIDEO_SINK", "fakesink sync=true", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    platform::useWindowFonts();   // as the program: the windows' faces and their substitutes
     platform::app::initialisePath(argv[0]);
     return RUN_ALL_TESTS();
 }
