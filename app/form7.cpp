@@ -16,7 +16,8 @@ platform::FormSpec informationWindow()
 
 Form7::Form7() : platform::Form(informationWindow())
 {
-    Label1.setFont({"Excalibur Script", 27.75, true, true});
+    // Named 27.75 point; the largest size at which its substitute's "Q" ends inside the label.
+    Label1.setFont({"Excalibur Script", 25, true, true});
     Label3.setFont({"Americana BT", 9.75, true, false});
     Label4.setFont({"Arial Rounded MT Bold", 12, true, false});
     Command2.Click = [this] { Command2_Click(); };

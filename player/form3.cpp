@@ -92,7 +92,11 @@ int entryNamed(const platform::FileList& list, const std::string& name)
 Form3::Form3() : platform::Form(mainWindow())
 {
     Label1.setVisible(false);
-    Label1.setFont({"Book Antiqua", 9.75, true, true});
+    // Named 9.75 point; its substitute sets the line's foot a pixel below the label at that
+    // size, so the largest size whose whole line the label holds.
+    Label1.setFont({"Book Antiqua", 9.25, true, true});
+    // A pixel too wide for its box beside the tick at the base size.
+    Check2.setFont({"MS Sans Serif", 7.75});
     Image1.setVisible(false);
     using B = platform::MMControl::Button;
     for (B hidden : {B::Back, B::Step, B::Record})

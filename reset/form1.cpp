@@ -33,6 +33,8 @@ Form1::Form1() : platform::Form(resetWindow())
     setBackColor({0xC0, 0xC0, 0xC0});
     Command1.setEnabled(false);
     Frame1.setVisible(false);
+    // Too wide for its box beside the indicator at the base size.
+    Option2.setFont({"MS Sans Serif", 7.75});
     Command2.Click = [this] { Command2_Click(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     setTabOrder({&Option1, &Option2, &Option3, &Option4, &Command2, &MMControl1});
@@ -45,6 +47,8 @@ void Form1::Form_Load() { AppFolder = platform::app::Path(); }
 void Form1::Command2_Click()
 {
     Frame1.setVisible(false);
+    // Too wide for its box beside the indicator at the base size.
+    Option2.setFont({"MS Sans Serif", 7.75});
     Timer1.setEnabled(true);
     for (const ResetSong& song : resetSongs) {
         if ((this->*song.option).Value())
