@@ -457,6 +457,21 @@ std::string RealPath(const std::string& path)
     return result;
 }
 
+std::optional<FileIdentity> IdentityOf(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(st.st_dev),
+                        static_cast<unsigned long long>(st.st_ino)};
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    const auto first = IdentityOf(a);
+    return first && first == IdentityOf(b);
+}
+
 bool IsFolder(const std::string& path)
 {
     struct stat st {};

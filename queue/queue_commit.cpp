@@ -15,9 +15,8 @@ constexpr size_t FailuresShown = 10;
 ChosenFiles::ChosenFiles(const std::vector<std::string>& entries)
 {
     for (const auto& entry : entries) {
-        std::string real = platform::RealPath(entry);
-        if (!real.empty())
-            real_.insert(std::move(real));
+        if (const auto file = platform::IdentityOf(entry))
+            files_.insert(*file);
     }
 }
 
@@ -49,7 +48,7 @@ Emptying emptyKeeping(const std::string& queueFolder, const ChosenFiles& chosen)
     }
     for (const auto& name : listing.files) {
         const std::string path = platform::fs::join(queueFolder, name);
-        if (chosen.includes(platform::RealPath(path)))
+        if (chosen.includes(platform::IdentityOf(path)))
             continue;
         // One name at a time, literally: a name may hold "*" or "?".
         try {
@@ -66,13 +65,13 @@ std::string copyIn(const std::string& entry, const std::string& queueFolder,
                    const ChosenFiles& chosen)
 {
     const std::string target = platform::fs::join(queueFolder, platform::fs::nameOf(entry));
-    const std::string source = platform::RealPath(entry);
-    const std::string replaced = platform::RealPath(target);
-    if (!source.empty() && source == replaced)
+    const auto source = platform::IdentityOf(entry);
+    const auto replaced = platform::IdentityOf(target);
+    if (source && source == replaced)
         return {};
-    if (!replaced.empty() && chosen.includes(replaced))
-        return "\"" + entry + "\" was not copied: it would replace \"" + replaced +
-               "\", which is chosen too.";
+    if (chosen.includes(replaced))
+        return "\"" + entry + "\" was not copied: it would replace \"" + target +
+               "\", which is a chosen file too.";
     try {
         platform::FileCopy(entry, target);
     } catch (const platform::Error& error) {

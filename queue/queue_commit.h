@@ -1,21 +1,27 @@
 #pragma once
 // The queue commit's work on disk: entering or making the queue folder, emptying it and
 // copying the chosen files in. A file that a chosen entry names is never deleted or
-// replaced, whatever spelling or link the entry reaches it by.
+// replaced, whatever spelling, link, bind mount or hard link the entry reaches it by.
+#include "platform/fs.h"
+
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace quavelin::queue {
 
-// The chosen files by their real paths (links, "." and ".." resolved).
+// The chosen files by what they are, not by how their paths are spelt.
 class ChosenFiles {
 public:
     explicit ChosenFiles(const std::vector<std::string>& entries);
-    bool includes(const std::string& realPath) const { return real_.count(realPath) > 0; }
+    bool includes(const std::optional<platform::FileIdentity>& file) const
+    {
+        return file && files_.count(*file) > 0;
+    }
 
 private:
-    std::set<std::string> real_;
+    std::set<platform::FileIdentity> files_;
 };
 
 // Makes the queue folder the process's current folder, or makes it when it cannot be
@@ -28,9 +34,6 @@ struct Emptying {
 };
 // Deletes the files of the queue folder, except those the chosen files are.
 Emptying emptyKeeping(const std::string& queueFolder, const ChosenFiles& chosen);
-
-// The name an entry is copied under: the part after its last "/".
-std::string nameOf(const std::string& entry);
 
 // Copies the file an entry names into the queue folder under its name, replacing what is
 // there unless that is the entry's own file (then nothing needs doing) or another chosen

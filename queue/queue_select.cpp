@@ -102,13 +102,16 @@ void QueueSelect::Drive1_Change()
     platform::ResumeNext([&] { Dir1.setPath(Drive1.Drive()); });
 }
 
-// The queue folder is refused as a source, whatever the letter case of either path.
+// The queue folder is refused as a source, whatever the letter case of either path and
+// however the folder list reached it (a link, a bind mount).
 void QueueSelect::Dir1_Change()
 {
     bool isQueueFolder = false;
     platform::ResumeNext([&] {
-        isQueueFolder = platform::fs::foldedName(queue::folder()) ==
-                        platform::fs::foldedName(Dir1.Path());
+        const std::string queueFolder = queue::folder();
+        isQueueFolder = platform::fs::foldedName(queueFolder) ==
+                            platform::fs::foldedName(Dir1.Path()) ||
+                        platform::SameFile(queueFolder, Dir1.Path());
     });
     if (isQueueFolder) {
         platform::ResumeNext([&] { platform::MsgBox(QueueFolderRefused); });
@@ -160,7 +163,8 @@ void QueueSelect::Command1_Click()
     std::string problem;
     if (List1.ListCount() == 0) {
         platform::MsgBox("No Files In Queue!");
-    } else if (Dir1.Path() == queueFolder) {
+        // Spelt exactly so, letter case counting; or that very folder by another path.
+    } else if (Dir1.Path() == queueFolder || platform::SameFile(Dir1.Path(), queueFolder)) {
         platform::MsgBox("You Cannot Select Files From Queue Directory!");
     } else if (const std::string why = queue::enterOrMake(queueFolder); !why.empty()) {
         problem = queue::folderProblemMessage(why);

@@ -408,6 +408,52 @@ TEST_F(FileCopyTest, FailureLeavesTheTargetAsItWas)
     }
 }
 
+// ---- file identity ---------------------------------------------------------------------
+
+TEST(FileIdentity, OneFileByEverySpellingAndLinkAndNeverAnother)
+{
+    fixtures::TempFolder folder;
+    const std::string file = folder.write("sub/a.wav", "same");
+    const std::string copy = folder.write("copy.wav", "same");
+    stdfs::create_hard_link(file, folder / "hard.wav");
+    stdfs::create_symlink(file, folder / "soft.wav");
+    stdfs::create_directory_symlink(folder / "sub", folder / "linked");
+    struct Row {
+        std::string a, b;
+        bool same;
+    };
+    const Row rows[] = {
+        {file, file, true},
+        {file, folder.path() + "/./sub/../sub//a.wav", true},
+        {file, folder / "hard.wav", true},
+        {file, folder / "soft.wav", true},
+        {file, folder / "linked/a.wav", true},
+        {folder / "sub", folder / "linked", true},
+        {file, copy, false},   // the same content in another file
+        {file, folder / "missing.wav", false},
+        {folder / "missing.wav", folder / "missing.wav", false},
+        {"", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.a + " | " + row.b);
+        EXPECT_EQ(platform::SameFile(row.a, row.b), row.same);
+    }
+}
+
+TEST(FileIdentity, OneFolderThroughABindMount)
+{
+    fixtures::TempFolder folder;
+    const std::string real = folder.mkdir("real");
+    const std::string file = folder.write("real/a.wav");
+    const std::string elsewhere = folder.mkdir("elsewhere");
+    fixtures::Mounts mounts;
+    if (!mounts.bind(real, elsewhere))
+        GTEST_SKIP() << "this process may not mount";
+    EXPECT_TRUE(platform::SameFile(real, elsewhere));
+    EXPECT_TRUE(platform::SameFile(file, elsewhere + "/a.wav"));
+    EXPECT_FALSE(platform::SameFile(real, folder.path()));
+}
+
 // ---- folders ---------------------------------------------------------------------------
 
 class CurrentFolderKept : public ::testing::Test {
