@@ -4,6 +4,7 @@
 // replaced, whatever spelling, link, bind mount or hard link the entry reaches it by.
 #include "platform/fs.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,11 +36,28 @@ struct Emptying {
 // Deletes the files of the queue folder, except those the chosen files are.
 Emptying emptyKeeping(const std::string& queueFolder, const ChosenFiles& chosen);
 
-// Copies the file an entry names into the queue folder under its name, replacing what is
-// there unless that is the entry's own file (then nothing needs doing) or another chosen
-// file. Returns "" when the queue folder holds the entry's file, else why it does not.
-std::string copyIn(const std::string& entry, const std::string& queueFolder,
-                   const ChosenFiles& chosen);
+// The copying of one commit into the queue folder. It remembers which file each name's
+// copy came from, so that a fresh start copies only what the folder does not hold yet (a
+// second copy of a file needs room beside the first, which a full disk does not have), and
+// so that in the end it tells exactly which chosen files the folder does not hold.
+class Filling {
+public:
+    Filling(std::string queueFolder, const ChosenFiles& chosen);
+    // Copies the file an entry names in under its name, replacing what is there unless
+    // that is a chosen file. Returns whether the queue folder now holds the entry's file.
+    bool copyIn(const std::string& entry);
+    // Why each chosen file whose copy failed is not in the queue folder, in list order,
+    // each file once.
+    std::vector<std::string> notCopied() const;
+
+private:
+    bool holds(const std::string& entry) const;
+
+    std::string queueFolder_;
+    const ChosenFiles& chosen_;
+    std::map<std::string, platform::FileIdentity> copiedFrom_;   // by name in the folder
+    std::vector<std::pair<std::string, std::string>> failed_;   // entry, why
+};
 
 // The one message a commit that fell short shows.
 std::string folderProblemMessage(const std::string& why);

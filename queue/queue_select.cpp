@@ -35,12 +35,10 @@ std::vector<std::string> entriesOf(const platform::ListBox& list)
 
 // Steps 5 to 7 of the commit: select the first entry, set the bar's range, then copy each
 // entry in list order with the bar at its index. After a failure the copying starts over
-// once when the caller allows it; otherwise failures are gathered and the rest copied.
-std::vector<std::string> copyChosen(QueueSelect& window, const std::string& queueFolder,
-                                    const queue::ChosenFiles& chosen, bool mayStartOver)
+// once when the caller allows it; otherwise the rest are copied.
+void copyChosen(QueueSelect& window, queue::Filling& filling, bool mayStartOver)
 {
     for (;;) {
-        std::vector<std::string> failures;
         const int count = window.List1.ListCount();
         window.List1.setListIndex(0);
         window.ProgressBar1.setMax(count);
@@ -49,16 +47,13 @@ std::vector<std::string> copyChosen(QueueSelect& window, const std::string& queu
         for (int i = 0; i < count && !startOver; ++i) {
             window.ProgressBar1.setValue(i);
             window.List1.setListIndex(i);
-            std::string why = queue::copyIn(window.List1.Text(), queueFolder, chosen);
-            if (why.empty())
+            if (filling.copyIn(window.List1.Text()))
                 continue;
             startOver = mayStartOver;
             mayStartOver = false;
-            if (!startOver)
-                failures.push_back(std::move(why));
         }
         if (!startOver)
-            return failures;
+            return;
     }
 }
 
@@ -172,8 +167,9 @@ void QueueSelect::Command1_Click()
         const queue::ChosenFiles chosen(entriesOf(List1));
         const queue::Emptying emptying = queue::emptyKeeping(queueFolder, chosen);
         const bool mayStartOver = emptying.deleted > 0 && emptying.failed == 0;
-        const auto failures = copyChosen(*this, queueFolder, chosen, mayStartOver);
-        if (!failures.empty())
+        queue::Filling filling(queueFolder, chosen);
+        copyChosen(*this, filling, mayStartOver);
+        if (const auto failures = filling.notCopied(); !failures.empty())
             problem = queue::notCopiedMessage(failures);
     }
     ProgressBar1.setValue(0);

@@ -1,6 +1,7 @@
 // Folder listing and file services: patterns, order, odd names, volumes, Kill and FileCopy.
 #include "platform/error.h"
 #include "platform/fs.h"
+#include "platform/testing.h"
 #include "tests/fixtures.h"
 #include "tests/platform/fake_mounts.h"
 
@@ -405,6 +406,25 @@ TEST_F(FileCopyTest, FailureLeavesTheTargetAsItWas)
         platform::FileCopy(from / "missing.mid", target);
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find(from / "missing.mid"), std::string::npos);
+    }
+}
+
+TEST_F(FileCopyTest, AFullDiskLeavesTheTargetAsItWasAndNoTemporaryCopy)
+{
+    const std::string source = from.write("a.mid", std::string(300000, 'n'));
+    const std::string target = to.write("a.mid", "old");
+    for (const long long room : {0LL, 1000LL, 200000LL}) {
+        SCOPED_TRACE(room);
+        const platform::testing::DiskSpace disk(room);
+        try {
+            platform::FileCopy(source, target);
+            ADD_FAILURE() << "copied onto a full disk";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(contentOf(target), "old");
+        EXPECT_EQ(everyName(to.path()), std::vector<std::string>{"a.mid"});
     }
 }
 

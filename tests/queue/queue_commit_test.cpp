@@ -3,6 +3,7 @@
 #include "tests/queue/queue_fixture.h"
 
 #include "platform/fs.h"
+#include "platform/testing.h"
 
 #include <QEvent>
 #include <QObject>
@@ -346,6 +347,64 @@ TEST_F(QueueCommit, AFailedCopyAfterAnEmptyingStartsTheCopyingOverOnce)
     EXPECT_EQ(queueFiles(),
               (Files{{"a.wav", "A"}, {"c.wav", "C"}}));
 }
+
+// Room for one file of three: the first is copied, the second fails part-way and, the old
+// queue having been emptied, the copying starts over.
+struct FullDiskCase {
+    const char* name;
+    // Leaves the program folder room for about 1 MB; null where that cannot be done here.
+    std::shared_ptr<void> (*leaveOneMegabyte)(const fixtures::TempFolder& programFolder,
+                                              fixtures::Mounts& mounts);
+};
+
+void PrintTo(const FullDiskCase& disk, std::ostream* out) { *out << disk.name; }
+
+class FullDisk : public QueueCommit, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FullDisk, NamesExactlyTheFilesNotInTheQueueAndCopiesOnlyThoseAgain)
+{
+    const auto room = GetParam().leaveOneMegabyte(programFolder, mounts);
+    if (!room)
+        GTEST_SKIP() << "this process may not mount";
+    programFolder.write("queue/old.wav", "old");
+    const std::string a = media.write("a.wav", std::string(700 << 10, 'A'));
+    const std::string b = media.write("b.wav", std::string(700 << 10, 'B'));
+    const std::string c = media.write("c.wav", std::string(700 << 10, 'C'));
+    choose({a, b, c, a});   // a.wav chosen again: already there, not copied again
+    commit();
+
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    const std::string told = messages()[0];
+    EXPECT_NE(told.find("2 files"), std::string::npos) << told;
+    EXPECT_EQ(told.find(a), std::string::npos) << told;
+    EXPECT_NE(told.find(b), std::string::npos) << told;
+    EXPECT_NE(told.find(c), std::string::npos) << told;
+    EXPECT_NE(told.find("No space left on device"), std::string::npos) << told;
+    const Files held = queueFiles();
+    std::vector<std::string> names;
+    for (const auto& [name, content] : held)
+        names.push_back(name);
+    EXPECT_EQ(names, std::vector<std::string>{"a.wav"}) << "and no temporary copy";
+    EXPECT_TRUE(held.count("a.wav") && held.at("a.wav") == std::string(700 << 10, 'A'));
+    EXPECT_EQ(progress(), (std::vector<int>{0, 1, 0, 1, 2, 3, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, FullDisk,
+    ::testing::Values(
+        FullDiskCase{"ASmallFileSystem",
+                     [](const fixtures::TempFolder& programFolder,
+                        fixtures::Mounts& mounts) -> std::shared_ptr<void> {
+                         if (!mounts.tmpfs(programFolder.path(), "4m"))
+                             return nullptr;
+                         programFolder.write("filler", std::string(3 << 20, 'f'));
+                         return std::make_shared<int>();
+                     }},
+        FullDiskCase{"AnInjectedFullDisk",
+                     [](const fixtures::TempFolder&, fixtures::Mounts&) -> std::shared_ptr<void> {
+                         return std::make_shared<platform::testing::DiskSpace>(1 << 20);
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueueCommit, AnUnreadableSourceIsNamedAndTheRestAreCopied)
 {
