@@ -1,6 +1,7 @@
 #include "platform/fs.h"
 
 #include "platform/error.h"
+#include "platform/testing.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -78,6 +79,25 @@ std::pair<std::string, std::string> splitLast(const std::string& path)
 }
 
 bool isHidden(const char* name) { return name[0] == '.'; }
+
+// What copies may still write while a test plays a full disk; negative: no limit.
+long long copySpaceLeft = -1;
+
+// write(2), or, while a test plays a full disk, as much of it as there is room for.
+ssize_t writeSome(int fd, const char* data, size_t size)
+{
+    if (copySpaceLeft < 0)
+        return ::write(fd, data, size);
+    if (copySpaceLeft == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t written =
+        ::write(fd, data, static_cast<size_t>(std::min<long long>(copySpaceLeft, size)));
+    if (written > 0)
+        copySpaceLeft -= written;
+    return written;
+}
 
 // ---- letter case -----------------------------------------------------------------------
 
@@ -386,7 +406,7 @@ void FileCopy(const std::string& source, const std::string& target)
         }
     } remover{temporary};
 
-    bool inKernel = true;
+    bool inKernel = copySpaceLeft < 0;   // the kernel's copy would pass by a test's limit
     bool copiedAny = false;
     std::vector<char> buffer;
     for (;;) {
@@ -413,7 +433,7 @@ void FileCopy(const std::string& source, const std::string& target)
             if (copied < 0 && errno != EINTR)
                 fail(reason(errno));
             for (ssize_t written = 0; written < copied;) {
-                const ssize_t n = ::write(out.get(), buffer.data() + written, copied - written);
+                const ssize_t n = writeSome(out.get(), buffer.data() + written, copied - written);
                 if (n < 0 && errno != EINTR)
                     fail(reason(errno));
                 written += std::max<ssize_t>(n, 0);
@@ -455,6 +475,21 @@ std::string RealPath(const std::string& path)
     std::string result(resolved);
     std::free(resolved);
     return result;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(st.st_dev),
+                        static_cast<unsigned long long>(st.st_ino)};
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    const auto first = IdentityOf(a);
+    return first && first == IdentityOf(b);
 }
 
 bool IsFolder(const std::string& path)
@@ -717,4 +752,8 @@ std::string currentFolder()
 }
 
 } // namespace fs
+
+testing::DiskSpace::DiskSpace(long long bytes) { copySpaceLeft = std::max(bytes, 0LL); }
+testing::DiskSpace::~DiskSpace() { copySpaceLeft = -1; }
+
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 // File services and folder listing, without Qt.
+#include <compare>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,19 @@ void FileCopy(const std::string& source, const std::string& target);
 std::string RealPath(const std::string& path);
 bool IsFolder(const std::string& path);
 bool IsFile(const std::string& path);
+
+// What a path leads to (links followed), told by its device and file number: the same
+// through every spelling, link, bind mount or hard link of one file or folder, where the
+// text of the paths, resolved or not, may differ.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    auto operator<=>(const FileIdentity&) const = default;
+};
+// None when the path leads nowhere.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+// Whether two paths lead to one file or folder; false when either leads nowhere.
+bool SameFile(const std::string& a, const std::string& b);
 
 namespace fs {
 

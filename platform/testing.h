@@ -1,5 +1,6 @@
 #pragma once
-// Test hooks: message boxes and pop-up menus answered by a script instead of a user.
+// Test hooks: message boxes and pop-up menus answered by a script instead of a user; a
+// disk that fills up.
 #include <deque>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ public:
     const std::vector<AskedBox>& boxes() const;
     // The captions of the menus popped up, in order.
     const std::vector<std::string>& menus() const;
+};
+
+// While one lives, file copies may write only so many bytes in all; the write past them
+// fails as on a full disk ("No space left on device").
+class DiskSpace {
+public:
+    explicit DiskSpace(long long bytes);
+    ~DiskSpace();
+    DiskSpace(const DiskSpace&) = delete;
+    DiskSpace& operator=(const DiskSpace&) = delete;
 };
 
 } // namespace platform::testing

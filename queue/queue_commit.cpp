@@ -15,9 +15,8 @@ constexpr size_t FailuresShown = 10;
 ChosenFiles::ChosenFiles(const std::vector<std::string>& entries)
 {
     for (const auto& entry : entries) {
-        std::string real = platform::RealPath(entry);
-        if (!real.empty())
-            real_.insert(std::move(real));
+        if (const auto file = platform::IdentityOf(entry))
+            files_.insert(*file);
     }
 }
 
@@ -49,7 +48,7 @@ Emptying emptyKeeping(const std::string& queueFolder, const ChosenFiles& chosen)
     }
     for (const auto& name : listing.files) {
         const std::string path = platform::fs::join(queueFolder, name);
-        if (chosen.includes(platform::RealPath(path)))
+        if (chosen.includes(platform::IdentityOf(path)))
             continue;
         // One name at a time, literally: a name may hold "*" or "?".
         try {
@@ -62,23 +61,58 @@ Emptying emptyKeeping(const std::string& queueFolder, const ChosenFiles& chosen)
     return result;
 }
 
-std::string copyIn(const std::string& entry, const std::string& queueFolder,
-                   const ChosenFiles& chosen)
+Filling::Filling(std::string queueFolder, const ChosenFiles& chosen)
+    : queueFolder_(std::move(queueFolder)), chosen_(chosen)
 {
-    const std::string target = platform::fs::join(queueFolder, platform::fs::nameOf(entry));
-    const std::string source = platform::RealPath(entry);
-    const std::string replaced = platform::RealPath(target);
-    if (!source.empty() && source == replaced)
-        return {};
-    if (!replaced.empty() && chosen.includes(replaced))
-        return "\"" + entry + "\" was not copied: it would replace \"" + replaced +
-               "\", which is chosen too.";
+}
+
+bool Filling::holds(const std::string& entry) const
+{
+    const auto source = platform::IdentityOf(entry);
+    if (!source)
+        return false;
+    const std::string name = platform::fs::nameOf(entry);
+    const auto copied = copiedFrom_.find(name);
+    if (copied != copiedFrom_.end() && copied->second == *source)
+        return true;
+    // The queue's own file, chosen by whatever road.
+    return platform::IdentityOf(platform::fs::join(queueFolder_, name)) == source;
+}
+
+bool Filling::copyIn(const std::string& entry)
+{
+    if (holds(entry))
+        return true;
+    const std::string name = platform::fs::nameOf(entry);
+    const std::string target = platform::fs::join(queueFolder_, name);
+    if (chosen_.includes(platform::IdentityOf(target))) {
+        failed_.emplace_back(entry, "\"" + entry + "\" was not copied: it would replace \"" +
+                                        target + "\", which is a chosen file too.");
+        return false;
+    }
+    const auto source = platform::IdentityOf(entry);
     try {
         platform::FileCopy(entry, target);
     } catch (const platform::Error& error) {
-        return error.what();
+        failed_.emplace_back(entry, error.what());
+        return false;
     }
-    return {};
+    if (source)
+        copiedFrom_[name] = *source;
+    else
+        copiedFrom_.erase(name);
+    return true;
+}
+
+std::vector<std::string> Filling::notCopied() const
+{
+    std::vector<std::string> why;
+    std::set<std::string> told;
+    for (const auto& [entry, reason] : failed_) {
+        if (!holds(entry) && told.insert(entry).second)
+            why.push_back(reason);
+    }
+    return why;
 }
 
 std::string folderProblemMessage(const std::string& why)

@@ -35,12 +35,10 @@ std::vector<std::string> entriesOf(const platform::ListBox& list)
 
 // Steps 5 to 7 of the commit: select the first entry, set the bar's range, then copy each
 // entry in list order with the bar at its index. After a failure the copying starts over
-// once when the caller allows it; otherwise failures are gathered and the rest copied.
-std::vector<std::string> copyChosen(QueueSelect& window, const std::string& queueFolder,
-                                    const queue::ChosenFiles& chosen, bool mayStartOver)
+// once when the caller allows it; otherwise the rest are copied.
+void copyChosen(QueueSelect& window, queue::Filling& filling, bool mayStartOver)
 {
     for (;;) {
-        std::vector<std::string> failures;
         const int count = window.List1.ListCount();
         window.List1.setListIndex(0);
         window.ProgressBar1.setMax(count);
@@ -49,16 +47,13 @@ std::vector<std::string> copyChosen(QueueSelect& window, const std::string& queu
         for (int i = 0; i < count && !startOver; ++i) {
             window.ProgressBar1.setValue(i);
             window.List1.setListIndex(i);
-            std::string why = queue::copyIn(window.List1.Text(), queueFolder, chosen);
-            if (why.empty())
+            if (filling.copyIn(window.List1.Text()))
                 continue;
             startOver = mayStartOver;
             mayStartOver = false;
-            if (!startOver)
-                failures.push_back(std::move(why));
         }
         if (!startOver)
-            return failures;
+            return;
     }
 }
 
@@ -102,13 +97,16 @@ void QueueSelect::Drive1_Change()
     platform::ResumeNext([&] { Dir1.setPath(Drive1.Drive()); });
 }
 
-// The queue folder is refused as a source, whatever the letter case of either path.
+// The queue folder is refused as a source, whatever the letter case of either path and
+// however the folder list reached it (a link, a bind mount).
 void QueueSelect::Dir1_Change()
 {
     bool isQueueFolder = false;
     platform::ResumeNext([&] {
-        isQueueFolder = platform::fs::foldedName(queue::folder()) ==
-                        platform::fs::foldedName(Dir1.Path());
+        const std::string queueFolder = queue::folder();
+        isQueueFolder = platform::fs::foldedName(queueFolder) ==
+                            platform::fs::foldedName(Dir1.Path()) ||
+                        platform::SameFile(queueFolder, Dir1.Path());
     });
     if (isQueueFolder) {
         platform::ResumeNext([&] { platform::MsgBox(QueueFolderRefused); });
@@ -160,7 +158,8 @@ void QueueSelect::Command1_Click()
     std::string problem;
     if (List1.ListCount() == 0) {
         platform::MsgBox("No Files In Queue!");
-    } else if (Dir1.Path() == queueFolder) {
+        // Spelt exactly so, letter case counting; or that very folder by another path.
+    } else if (Dir1.Path() == queueFolder || platform::SameFile(Dir1.Path(), queueFolder)) {
         platform::MsgBox("You Cannot Select Files From Queue Directory!");
     } else if (const std::string why = queue::enterOrMake(queueFolder); !why.empty()) {
         problem = queue::folderProblemMessage(why);
@@ -168,8 +167,9 @@ void QueueSelect::Command1_Click()
         const queue::ChosenFiles chosen(entriesOf(List1));
         const queue::Emptying emptying = queue::emptyKeeping(queueFolder, chosen);
         const bool mayStartOver = emptying.deleted > 0 && emptying.failed == 0;
-        const auto failures = copyChosen(*this, queueFolder, chosen, mayStartOver);
-        if (!failures.empty())
+        queue::Filling filling(queueFolder, chosen);
+        copyChosen(*this, filling, mayStartOver);
+        if (const auto failures = filling.notCopied(); !failures.empty())
             problem = queue::notCopiedMessage(failures);
     }
     ProgressBar1.setValue(0);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/mount.h>
 
 namespace fixtures {
 
@@ -49,6 +50,29 @@ std::string TempFolder::mkdir(const std::string& relative) const
     const std::string full = *this / relative;
     stdfs::create_directories(full);
     return full;
+}
+
+Mounts::~Mounts()
+{
+    for (auto point = points_.rbegin(); point != points_.rend(); ++point)
+        ::umount2(point->c_str(), MNT_DETACH);
+}
+
+bool Mounts::bind(const std::string& folder, const std::string& at)
+{
+    if (::mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    points_.push_back(at);
+    return true;
+}
+
+bool Mounts::tmpfs(const std::string& at, const std::string& size)
+{
+    const std::string options = "size=" + size;
+    if (::mount("tmpfs", at.c_str(), "tmpfs", 0, options.c_str()) != 0)
+        return false;
+    points_.push_back(at);
+    return true;
 }
 
 bool waitUntil(const std::function<bool()>& condition, int limitMs)

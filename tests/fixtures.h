@@ -3,6 +3,7 @@
 // wait that lets the event loop run.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fixtures {
 
@@ -20,6 +21,21 @@ public:
     std::string operator/(const std::string& relative) const;
 private:
     std::string path_;
+};
+
+// Mounts made by a test, undone when the object goes (detached, so that a current folder
+// inside one does not keep it). Each returns false where this process may not mount.
+class Mounts {
+public:
+    Mounts() = default;
+    ~Mounts();
+    Mounts(const Mounts&) = delete;
+    Mounts& operator=(const Mounts&) = delete;
+    bool bind(const std::string& folder, const std::string& at);
+    bool tmpfs(const std::string& at, const std::string& size);   // size as "4m"
+
+private:
+    std::vector<std::string> points_;
 };
 
 // Runs the event loop until the condition holds or the limit passes; returns the

@@ -1,6 +1,7 @@
 // Folder listing and file services: patterns, order, odd names, volumes, Kill and FileCopy.
 #include "platform/error.h"
 #include "platform/fs.h"
+#include "platform/testing.h"
 #include "tests/fixtures.h"
 #include "tests/platform/fake_mounts.h"
 
@@ -406,6 +407,71 @@ TEST_F(FileCopyTest, FailureLeavesTheTargetAsItWas)
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find(from / "missing.mid"), std::string::npos);
     }
+}
+
+TEST_F(FileCopyTest, AFullDiskLeavesTheTargetAsItWasAndNoTemporaryCopy)
+{
+    const std::string source = from.write("a.mid", std::string(300000, 'n'));
+    const std::string target = to.write("a.mid", "old");
+    for (const long long room : {0LL, 1000LL, 200000LL}) {
+        SCOPED_TRACE(room);
+        const platform::testing::DiskSpace disk(room);
+        try {
+            platform::FileCopy(source, target);
+            ADD_FAILURE() << "copied onto a full disk";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(contentOf(target), "old");
+        EXPECT_EQ(everyName(to.path()), std::vector<std::string>{"a.mid"});
+    }
+}
+
+// ---- file identity ---------------------------------------------------------------------
+
+TEST(FileIdentity, OneFileByEverySpellingAndLinkAndNeverAnother)
+{
+    fixtures::TempFolder folder;
+    const std::string file = folder.write("sub/a.wav", "same");
+    const std::string copy = folder.write("copy.wav", "same");
+    stdfs::create_hard_link(file, folder / "hard.wav");
+    stdfs::create_symlink(file, folder / "soft.wav");
+    stdfs::create_directory_symlink(folder / "sub", folder / "linked");
+    struct Row {
+        std::string a, b;
+        bool same;
+    };
+    const Row rows[] = {
+        {file, file, true},
+        {file, folder.path() + "/./sub/../sub//a.wav", true},
+        {file, folder / "hard.wav", true},
+        {file, folder / "soft.wav", true},
+        {file, folder / "linked/a.wav", true},
+        {folder / "sub", folder / "linked", true},
+        {file, copy, false},   // the same content in another file
+        {file, folder / "missing.wav", false},
+        {folder / "missing.wav", folder / "missing.wav", false},
+        {"", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.a + " | " + row.b);
+        EXPECT_EQ(platform::SameFile(row.a, row.b), row.same);
+    }
+}
+
+TEST(FileIdentity, OneFolderThroughABindMount)
+{
+    fixtures::TempFolder folder;
+    const std::string real = folder.mkdir("real");
+    const std::string file = folder.write("real/a.wav");
+    const std::string elsewhere = folder.mkdir("elsewhere");
+    fixtures::Mounts mounts;
+    if (!mounts.bind(real, elsewhere))
+        GTEST_SKIP() << "this process may not mount";
+    EXPECT_TRUE(platform::SameFile(real, elsewhere));
+    EXPECT_TRUE(platform::SameFile(file, elsewhere + "/a.wav"));
+    EXPECT_FALSE(platform::SameFile(real, folder.path()));
 }
 
 // ---- folders ---------------------------------------------------------------------------

@@ -2,6 +2,9 @@
 // and that no chosen file is ever lost.
 #include "tests/queue/queue_fixture.h"
 
+#include "platform/fs.h"
+#include "platform/testing.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QProgressBar>
@@ -95,10 +98,28 @@ protected:
     std::vector<int> progress() const { return recorder_->values(); }
     const std::vector<Shown>& shown() const { return recorder_->shown(); }
 
+    fixtures::Mounts mounts;
+
 private:
     QueueSelect* window_ = nullptr;
     std::unique_ptr<ProgressRecorder> recorder_;
 };
+
+// Other roads to the queue folder, made in the test's own folder; "" where this process
+// may not make one.
+std::string linkedQueueFolder(const fixtures::TempFolder& media, const std::string& queue,
+                              fixtures::Mounts&)
+{
+    stdfs::create_directory_symlink(queue, media / "linked");
+    return media / "linked";
+}
+
+std::string boundQueueFolder(const fixtures::TempFolder& media, const std::string& queue,
+                             fixtures::Mounts& mounts)
+{
+    const std::string at = media.mkdir("bound");
+    return mounts.bind(queue, at) ? at : std::string();
+}
 
 TEST_F(QueueCommit, NothingChosenIsRefusedAndTouchesNoFolder)
 {
@@ -181,13 +202,49 @@ TEST_F(QueueCommit, OneEntryShowsZeroDuringAndAfterItsCopy)
     EXPECT_EQ(shown().front().max, 1);
 }
 
+struct QueueFolderRoad {
+    const char* name;
+    std::string (*reach)(const fixtures::TempFolder& media, const std::string& queue,
+                         fixtures::Mounts& mounts);
+};
+
+void PrintTo(const QueueFolderRoad& road, std::ostream* out) { *out << road.name; }
+
+class QueueFolderReachedAnotherWay : public QueueCommit,
+                                     public ::testing::WithParamInterface<QueueFolderRoad> {};
+
+TEST_P(QueueFolderReachedAnotherWay, IsRefusedByTheWindowAndByOkAndTheQueueKept)
+{
+    programFolder.write("queue/old.wav", "old");
+    const std::string road = GetParam().reach(media, queueFolder(), mounts);
+    if (road.empty())
+        GTEST_SKIP() << "this process may not mount";
+    choose({media.write("new.wav")});
+    window().Dir1.setPath(road);
+    EXPECT_FALSE(window().File1.Enabled());
+    commit();
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              " Cannot Select From Queue Directory! ",
+                              "You Cannot Select Files From Queue Directory!"}));
+    EXPECT_EQ(queueFiles(), (Files{{"old.wav", "old"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, QueueFolderReachedAnotherWay,
+                         ::testing::Values(QueueFolderRoad{"ThroughALinkedFolder", linkedQueueFolder},
+                                           QueueFolderRoad{"ThroughABindMount", boundQueueFolder}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- no chosen file is lost ----------------------------------------------------------
 
 struct QueueSpellingCase {
     const char* name;
-    // The entry that names the queue's own a.wav, made in the test's folders.
-    std::string (*entry)(const fixtures::TempFolder& media, const std::string& queue);
+    // The entry that names the queue's own a.wav, made in the test's folders; "" where
+    // this process may not make it.
+    std::string (*entry)(const fixtures::TempFolder& media, const std::string& queue,
+                         fixtures::Mounts& mounts);
 };
+
+void PrintTo(const QueueSpellingCase& spelling, std::ostream* out) { *out << spelling.name; }
 
 class ChosenFileInTheQueue : public QueueCommit,
                              public ::testing::WithParamInterface<QueueSpellingCase> {};
@@ -196,12 +253,16 @@ TEST_P(ChosenFileInTheQueue, IsKeptWhileTheRestOfTheOldQueueGoes)
 {
     programFolder.write("queue/a.wav", "keep me");
     programFolder.write("queue/old.wav", "old");
-    const std::string entry = GetParam().entry(media, queueFolder());
+    const std::string entry = GetParam().entry(media, queueFolder(), mounts);
+    if (entry.empty())
+        GTEST_SKIP() << "this process may not mount";
+    const auto kept = platform::IdentityOf(queueFolder() + "/a.wav");
     choose({entry, media.write("c.wav", "C")});
     commit();
     EXPECT_TRUE(dialogs.boxes().empty()) << messages().front();
     auto held = queueFiles();
     EXPECT_EQ(held["a.wav"], "keep me");
+    EXPECT_EQ(platform::IdentityOf(queueFolder() + "/a.wav"), kept) << "the very file, not a copy";
     EXPECT_EQ(held["c.wav"], "C");
     EXPECT_EQ(held.count("old.wav"), 0u);
 }
@@ -210,17 +271,28 @@ INSTANTIATE_TEST_SUITE_P(
     Spellings, ChosenFileInTheQueue,
     ::testing::Values(
         QueueSpellingCase{"ItsOwnPath",
-                          [](const fixtures::TempFolder&, const std::string& queue) {
-                              return queue + "/a.wav";
-                          }},
+                          [](const fixtures::TempFolder&, const std::string& queue,
+                             fixtures::Mounts&) { return queue + "/a.wav"; }},
         QueueSpellingCase{"ThroughALinkedFolder",
-                          [](const fixtures::TempFolder& media, const std::string& queue) {
-                              stdfs::create_directory_symlink(queue, media / "linked");
-                              return media / "linked/a.wav";
+                          [](const fixtures::TempFolder& media, const std::string& queue,
+                             fixtures::Mounts& mounts) {
+                              return linkedQueueFolder(media, queue, mounts) + "/a.wav";
                           }},
         QueueSpellingCase{"WithDotsInThePath",
-                          [](const fixtures::TempFolder&, const std::string& queue) {
-                              return queue + "/./../queue/a.wav";
+                          [](const fixtures::TempFolder&, const std::string& queue,
+                             fixtures::Mounts&) { return queue + "/./../queue/a.wav"; }},
+        // Another name of the same file: the queue's a.wav is that chosen file.
+        QueueSpellingCase{"AHardLinkOfIt",
+                          [](const fixtures::TempFolder& media, const std::string& queue,
+                             fixtures::Mounts&) {
+                              stdfs::create_hard_link(queue + "/a.wav", media / "hard.wav");
+                              return media / "hard.wav";
+                          }},
+        QueueSpellingCase{"ThroughABindMount",
+                          [](const fixtures::TempFolder& media, const std::string& queue,
+                             fixtures::Mounts& mounts) {
+                              const std::string road = boundQueueFolder(media, queue, mounts);
+                              return road.empty() ? road : road + "/a.wav";
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -275,6 +347,64 @@ TEST_F(QueueCommit, AFailedCopyAfterAnEmptyingStartsTheCopyingOverOnce)
     EXPECT_EQ(queueFiles(),
               (Files{{"a.wav", "A"}, {"c.wav", "C"}}));
 }
+
+// Room for one file of three: the first is copied, the second fails part-way and, the old
+// queue having been emptied, the copying starts over.
+struct FullDiskCase {
+    const char* name;
+    // Leaves the program folder room for about 1 MB; null where that cannot be done here.
+    std::shared_ptr<void> (*leaveOneMegabyte)(const fixtures::TempFolder& programFolder,
+                                              fixtures::Mounts& mounts);
+};
+
+void PrintTo(const FullDiskCase& disk, std::ostream* out) { *out << disk.name; }
+
+class FullDisk : public QueueCommit, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FullDisk, NamesExactlyTheFilesNotInTheQueueAndCopiesOnlyThoseAgain)
+{
+    const auto room = GetParam().leaveOneMegabyte(programFolder, mounts);
+    if (!room)
+        GTEST_SKIP() << "this process may not mount";
+    programFolder.write("queue/old.wav", "old");
+    const std::string a = media.write("a.wav", std::string(700 << 10, 'A'));
+    const std::string b = media.write("b.wav", std::string(700 << 10, 'B'));
+    const std::string c = media.write("c.wav", std::string(700 << 10, 'C'));
+    choose({a, b, c, a});   // a.wav chosen again: already there, not copied again
+    commit();
+
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    const std::string told = messages()[0];
+    EXPECT_NE(told.find("2 files"), std::string::npos) << told;
+    EXPECT_EQ(told.find(a), std::string::npos) << told;
+    EXPECT_NE(told.find(b), std::string::npos) << told;
+    EXPECT_NE(told.find(c), std::string::npos) << told;
+    EXPECT_NE(told.find("No space left on device"), std::string::npos) << told;
+    const Files held = queueFiles();
+    std::vector<std::string> names;
+    for (const auto& [name, content] : held)
+        names.push_back(name);
+    EXPECT_EQ(names, std::vector<std::string>{"a.wav"}) << "and no temporary copy";
+    EXPECT_TRUE(held.count("a.wav") && held.at("a.wav") == std::string(700 << 10, 'A'));
+    EXPECT_EQ(progress(), (std::vector<int>{0, 1, 0, 1, 2, 3, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, FullDisk,
+    ::testing::Values(
+        FullDiskCase{"ASmallFileSystem",
+                     [](const fixtures::TempFolder& programFolder,
+                        fixtures::Mounts& mounts) -> std::shared_ptr<void> {
+                         if (!mounts.tmpfs(programFolder.path(), "4m"))
+                             return nullptr;
+                         programFolder.write("filler", std::string(3 << 20, 'f'));
+                         return std::make_shared<int>();
+                     }},
+        FullDiskCase{"AnInjectedFullDisk",
+                     [](const fixtures::TempFolder&, fixtures::Mounts&) -> std::shared_ptr<void> {
+                         return std::make_shared<platform::testing::DiskSpace>(1 << 20);
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueueCommit, AnUnreadableSourceIsNamedAndTheRestAreCopied)
 {
