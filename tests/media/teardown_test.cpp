@@ -2,7 +2,6 @@
 // what the device has already let go. Read as fast as the engine can, a disc of many short
 // tracks changes track all the time, and every change calls back into the device.
 #include "platform/media/session.h"
-#include "tests/fixtures.h"
 #include "tests/media/media_fixture.h"
 #include "tools/bytes.h"
 #include "tools/sample_media.h"
@@ -22,8 +21,7 @@ constexpr int Rounds = 25;
 const std::string& manyTrackDisc()
 {
     static const std::string cue = [] {
-        const auto image =
-            sample_media::cdImage("many.bin", std::vector<double>(60, 0.05));
+        const auto image = sample_media::cdImage("many.bin", std::vector<double>(60, 0.05));
         const std::string folder = media_fixture::samplesFolder();
         bytes::writeFile(folder + "/many.bin", image.bin);
         bytes::writeFile(folder + "/many.cue", image.cue);
