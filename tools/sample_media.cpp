@@ -181,29 +181,31 @@ std::string videoAvi(double seconds)
                       {headers, riff::list("LIST", "movi", media), riff::chunk("idx1", index)});
 }
 
+CdImage cdImage(const std::string& binName, const std::vector<double>& trackSeconds)
+{
+    constexpr size_t sectorBytes = 2352, sectorsPerSecond = 75;
+    CdImage image;
+    image.cue = "FILE \"" + binName + "\" BINARY\n";
+    for (size_t t = 0; t < trackSeconds.size(); ++t) {
+        const size_t startSector = image.bin.size() / sectorBytes;
+        // Neighbouring tracks an octave apart, so that a change of track is heard.
+        std::string pcm = tonePcm(trackSeconds[t], 44100, 2, 440.0 * (t % 2 ? 2 : 1));
+        pcm.resize((pcm.size() + sectorBytes - 1) / sectorBytes * sectorBytes, '\0');
+        image.bin += pcm;
+        char entry[96];
+        std::snprintf(entry, sizeof entry,
+                      "  TRACK %02zu AUDIO\n    INDEX 01 %02zu:%02zu:%02zu\n", t + 1,
+                      startSector / sectorsPerSecond / 60, startSector / sectorsPerSecond % 60,
+                      startSector % sectorsPerSecond);
+        image.cue += entry;
+    }
+    return image;
+}
+
 CdImage cdImage(const std::string& binName, double firstTrackSeconds,
                 double secondTrackSeconds)
 {
-    constexpr int sectorBytes = 2352, sectorsPerSecond = 75;
-    auto track = [&](double seconds, double frequency) {
-        std::string pcm = tonePcm(seconds, 44100, 2, frequency);
-        pcm.resize((pcm.size() + sectorBytes - 1) / sectorBytes * sectorBytes, '\0');
-        return pcm;
-    };
-    CdImage image;
-    image.bin = track(firstTrackSeconds, 440);
-    const size_t secondStart = image.bin.size() / sectorBytes;
-    image.bin += track(secondTrackSeconds, 880);
-
-    char start[32];
-    std::snprintf(start, sizeof start, "%02zu:%02zu:%02zu", secondStart / sectorsPerSecond / 60,
-                  secondStart / sectorsPerSecond % 60, secondStart % sectorsPerSecond);
-    image.cue = "FILE \"" + binName + "\" BINARY\n"
-                "  TRACK 01 AUDIO\n"
-                "    INDEX 01 00:00:00\n"
-                "  TRACK 02 AUDIO\n"
-                "    INDEX 01 " + std::string(start) + "\n";
-    return image;
+    return cdImage(binName, std::vector<double>{firstTrackSeconds, secondTrackSeconds});
 }
 
 } // namespace sample_media

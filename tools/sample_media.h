@@ -2,6 +2,7 @@
 // The contents of short sample media, made here so that no media file is committed: a tone
 // as a Wave file, MIDI songs, an AVI with picture and sound, and an audio CD image.
 #include <string>
+#include <vector>
 
 namespace sample_media {
 
@@ -22,6 +23,7 @@ struct CdImage {
     std::string bin;
     std::string cue;
 };
+CdImage cdImage(const std::string& binName, const std::vector<double>& trackSeconds);
 CdImage cdImage(const std::string& binName, double firstTrackSeconds,
                 double secondTrackSeconds);
 

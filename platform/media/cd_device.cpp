@@ -143,6 +143,9 @@ CdDevice::CdDevice()
 {
 }
 
+// The callbacks read the drive and the track count until the pipeline has ended.
+CdDevice::~CdDevice() { playbin_.shutDown(); }
+
 std::string CdDevice::subject() const
 {
     struct stat facts {};

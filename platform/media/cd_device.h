@@ -15,6 +15,7 @@ std::string cdIdentity(const std::string& drive);
 class CdDevice : public PlaybinDevice {
 public:
     CdDevice();
+    ~CdDevice() override;
 
     bool open(const std::string& drive) override;
     void previous() override;   // the previous track (the start of the first)

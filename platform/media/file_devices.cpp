@@ -25,6 +25,8 @@ void raiseSynthGain(GstElement* element)
 
 FileDevice::FileDevice(PlaybinSetup setup) : PlaybinDevice(std::move(setup)) {}
 
+FileDevice::~FileDevice() { playbin_.shutDown(); }
+
 std::string FileDevice::subject() const { return "\"" + path_ + "\""; }
 
 bool FileDevice::open(const std::string& path)

@@ -6,6 +6,7 @@ namespace platform::media {
 
 class FileDevice : public PlaybinDevice {
 public:
+    ~FileDevice() override;
     bool open(const std::string& path) override;
     void previous() override;   // to the start
     void next() override;       // to the end: stopped there

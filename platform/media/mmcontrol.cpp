@@ -19,13 +19,10 @@ MMControl::MMControl(Container& parent, const Rect& place)
 {
     auto* bar = new media::TransportBar(parent.childHolder());
     d->bar = bar;
-    bar->whichCanAct = [this] {
-        std::bitset<media::TransportBar::Buttons> canAct;
-        for (int b = 0; b < media::TransportBar::Buttons; ++b)
-            canAct[static_cast<size_t>(b)] = d->session.canDo(static_cast<media::Action>(b));
-        return canAct;
+    bar->mode = [this] { return d->session.mode(); };
+    bar->canActIn = [this](int button, int now) {
+        return d->session.canDoIn(static_cast<media::Action>(button), now);
     };
-    bar->changesByItself = [this] { return d->session.mode() == mode::Playing; };
     bar->pressed = [this](int button) {
         if (button == Stop)
             dispatchUserEvent([this] { StopClick(0); });

@@ -78,15 +78,20 @@ Playbin::Playbin(PlaybinSetup setup) : setup_(std::move(setup))
     bus_ = gst_element_get_bus(pipeline_);
 }
 
-Playbin::~Playbin()
+Playbin::~Playbin() { shutDown(); }
+
+void Playbin::shutDown()
 {
     if (pipeline_) {
-        gst_element_set_state(pipeline_, GST_STATE_NULL);
+        // No callback starts after the disconnect; one already running on a streaming
+        // thread has ended when NULL is reached, since that stops every streaming thread.
         g_signal_handlers_disconnect_by_data(pipeline_, this);
-        gst_object_unref(pipeline_);
+        gst_element_set_state(pipeline_, GST_STATE_NULL);
+        gst_object_unref(std::exchange(pipeline_, nullptr));
     }
     if (bus_)
-        gst_object_unref(bus_);
+        gst_object_unref(std::exchange(bus_, nullptr));
+    pendingError_.reset();
 }
 
 void Playbin::onElementSetup(GstElement*, GstElement* element, gpointer self)

@@ -57,6 +57,10 @@ public:
     bool rewind();
     // Everything released: the pipeline to NULL.
     void close();
+    // Ends the pipeline for good: once this returns, no callback of the setup runs or will
+    // run. An owner whose members the callbacks reach calls it first in its destructor; the
+    // playbin's own destructor comes too late for that.
+    void shutDown();
     // The bus's news, without blocking.
     News poll();
 

@@ -13,6 +13,8 @@ constexpr std::chrono::milliseconds OpenLimit{5000};
 
 PlaybinDevice::PlaybinDevice(PlaybinSetup setup) : playbin_(std::move(setup)) {}
 
+PlaybinDevice::~PlaybinDevice() { playbin_.shutDown(); }
+
 std::string PlaybinDevice::explain(const EngineError& error) const
 {
     return plainReason(error);

@@ -7,8 +7,11 @@
 
 namespace platform::media {
 
+// Each device class with members ends the playbin first in its destructor: the engine's
+// threads may be calling into the device until then.
 class PlaybinDevice : public Device {
 public:
+    ~PlaybinDevice() override;
     void play() override;
     void pause() override;
     void stop() override;

@@ -119,10 +119,9 @@ int Session::mode()
     return device_ ? modeOf(device_->state()) : mode::NotOpen;
 }
 
-bool Session::canDo(Action action)
+bool Session::canDoIn(Action action, int now) const
 {
-    const int now = mode();
-    if (now == mode::NotOpen)
+    if (now == mode::NotOpen || !device_)
         return false;
     switch (action) {
     case Action::Previous:

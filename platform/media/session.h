@@ -37,7 +37,10 @@ public:
     int mode();
 
     // Whether the button's action can work now, and the action itself.
-    bool canDo(Action action);
+    bool canDo(Action action) { return canDoIn(action, mode()); }
+    // Whether it can work in a mode just read: whoever asks about several actions reads
+    // the mode once, so that the answers agree.
+    bool canDoIn(Action action, int mode) const;
     void perform(Action action);
 
     // The open device (null when none), for tests that reach past the buttons.

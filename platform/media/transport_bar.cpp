@@ -1,6 +1,7 @@
 #include "platform/media/transport_bar.h"
 
 #include "platform/media/transport_glyphs.h"
+#include "platform/mmcontrol.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -51,13 +52,13 @@ bool TransportBar::buttonVisible(int button) const
 
 void TransportBar::refresh()
 {
-    if (!whichCanAct)
+    if (!mode || !canActIn)
         return;
-    const auto canAct = whichCanAct();
+    const int now = mode();
     for (int b = 0; b < Buttons; ++b)
-        buttons_[static_cast<size_t>(b)]->setEnabled(canAct[static_cast<size_t>(b)]);
+        buttons_[static_cast<size_t>(b)]->setEnabled(canActIn(b, now));
     // Follow the device only while it can change by itself: an idle player never wakes.
-    if (changesByItself && changesByItself()) {
+    if (now == platform::mode::Playing) {
         if (!refreshTimer_.isActive())
             refreshTimer_.start(RefreshMs);
     } else {
@@ -76,8 +77,8 @@ void TransportBar::press(int button)
 void TransportBar::detach()
 {
     refreshTimer_.stop();
-    whichCanAct = nullptr;
-    changesByItself = nullptr;
+    mode = nullptr;
+    canActIn = nullptr;
     pressed = nullptr;
 }
 

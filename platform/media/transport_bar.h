@@ -1,12 +1,12 @@
 #pragma once
 // The transport bar: nine classic buttons in a row, of which the window shows those it
-// wants. It knows nothing of devices: it asks which buttons can act (when told to, and
-// every 100 ms while the device may change by itself) and hands on the user's presses.
+// wants. It knows nothing of devices: it reads the mode (when told to, and every 100 ms
+// while the device plays and so may end or fail), asks which buttons can act in it and
+// hands on the user's presses.
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
-#include <bitset>
 #include <functional>
 
 class QToolButton;
@@ -21,16 +21,19 @@ public:
 
     void setButtonVisible(int button, bool visible);
     bool buttonVisible(int button) const;
-    // Asks which buttons can act now and enables just those.
+    // Reads the mode once and enables just the buttons that can act in it.
     void refresh();
     // Presses the button as the user would: nothing when it is hidden or disabled.
     void press(int button);
     // Stops asking and handing on, before what the callbacks reach goes away.
     void detach();
 
-    std::function<std::bitset<Buttons>()> whichCanAct;
-    // Whether the device can change by itself now (it plays, so it may end or fail).
-    std::function<bool()> changesByItself;
+    // The device's mode (524 nothing open, 525 stopped, 526 playing, 529 paused), current
+    // when read. Read once a refresh: what the bar shows and whether it keeps following
+    // must come from the same reading, or an end seen late leaves it showing a stale mode.
+    std::function<int()> mode;
+    // Whether the button's action can work in the mode, as just read.
+    std::function<bool(int button, int mode)> canActIn;
     std::function<void(int button)> pressed;
 
 protected:
