@@ -9,7 +9,7 @@ set(QUAVELIN_ICON_ROOT ${CMAKE_BINARY_DIR}/icons/hicolor)
 
 # A build-time tool: kept out of the program's folder.
 add_executable(render_icons ${CMAKE_CURRENT_LIST_DIR}/../tools/render_icons.cpp)
-target_link_libraries(render_icons PRIVATE Qt6::Svg Qt6::Gui)
+target_link_libraries(render_icons PRIVATE Qt6::Svg Qt6::Gui quavelin_warnings)
 target_include_directories(render_icons PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 set_target_properties(render_icons PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
