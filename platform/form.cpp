@@ -308,14 +308,7 @@ Form& FormSlot::loadForm()
         form_ = make();
         Form* form = form_.get();
         form->attachSlot(this);
-        loading_ = true;
-        try {
-            form->Form_Load();
-        } catch (...) {
-            loading_ = false;
-            throw;
-        }
-        loading_ = false;
+        form->Form_Load();
         return *form;
     }
     return *form_;
