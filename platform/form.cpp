@@ -1,9 +1,10 @@
 #include "platform/form.h"
 
+#include "platform/artwork.h"
 #include "platform/control.h"
-#include "platform/controls.h"
 #include "platform/error.h"
 #include "platform/internal.h"
+#include "platform/timer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
