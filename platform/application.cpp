@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/app.h"
+#include "platform/artwork.h"
 #include "platform/fonts.h"
 #include "platform/internal.h"
 

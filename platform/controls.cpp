@@ -1,11 +1,11 @@
 #include "platform/controls.h"
 
+#include "platform/artwork.h"
 #include "platform/error.h"
 #include "platform/internal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,27 +14,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
-#include <QTimer>
 
 namespace platform {
 
 namespace internal {
-
-QPixmap picture(const std::string& name)
-{
-    const QString svg = ":/art/" + qs(name) + ".svg";
-    if (QFile::exists(svg)) {
-        QSvgRenderer renderer(svg);
-        const QSize size = renderer.defaultSize();
-        QPixmap pixmap(size.isValid() ? size : QSize(32, 32));
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        return pixmap;
-    }
-    return QPixmap(":/art/" + qs(name) + ".png");
-}
 
 QButtonGroup* optionGroup(QWidget* holder)
 {
@@ -287,56 +270,6 @@ std::string TextBox::Text() const { return ss(static_cast<QLineEdit*>(widget())-
 void TextBox::setText(const std::string& text)
 {
     static_cast<QLineEdit*>(widget())->setText(qs(text));
-}
-
-// ---- Timer ----
-
-namespace {
-constexpr int FastestTickMs = 16;
-}
-
-Timer::Timer(Form& form, int intervalMs, bool enabled)
-    : form_(form), timer_(new QTimer), interval_(intervalMs), enabled_(enabled)
-{
-    form_.registerTimer(this);
-    timer_->setTimerType(Qt::CoarseTimer);
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] { fire(); });
-    setEnabled(enabled);
-}
-
-Timer::~Timer()
-{
-    form_.unregisterTimer(this);
-    delete timer_;
-}
-
-bool Timer::Enabled() const { return enabled_; }
-
-void Timer::setEnabled(bool enabled)
-{
-    enabled_ = enabled;
-    if (enabled_ && interval_ > 0 && !form_.isShutDown())
-        timer_->start(std::max(interval_, FastestTickMs));
-    else
-        timer_->stop();
-}
-
-int Timer::Interval() const { return interval_; }
-void Timer::setInterval(int ms)
-{
-    interval_ = ms;
-    setEnabled(enabled_);
-}
-
-void Timer::stop() { timer_->stop(); }
-
-void Timer::fire()
-{
-    if (running_)
-        return;
-    running_ = true;
-    dispatchUserEvent([this] { Tick(); });
-    running_ = false;
 }
 
 // ---- ProgressBar ----

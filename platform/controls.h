@@ -1,12 +1,11 @@
 #pragma once
 // The simple controls: label, command button, check box, option button, frame, picture
-// box, image, text box, timer, progress bar and gauge.
+// box, image, text box, progress bar and gauge; and the timer that windows place among them.
 #include "platform/control.h"
+#include "platform/timer.h"
 
 #include <memory>
 #include <string>
-
-class QTimer;
 
 namespace platform {
 
@@ -81,30 +80,6 @@ public:
     TextBox(Container& parent, const Rect& place, const std::string& text = {});
     std::string Text() const;
     void setText(const std::string& text);
-};
-
-// Ticks while enabled and its window is loaded. The toolkit fires no faster than every
-// 16 ms; a tick never runs inside the previous one (a tick that falls due then is skipped).
-class Timer {
-public:
-    Timer(Form& form, int intervalMs, bool enabled);
-    ~Timer();
-    Timer(const Timer&) = delete;
-    Timer& operator=(const Timer&) = delete;
-    bool Enabled() const;
-    void setEnabled(bool enabled);
-    int Interval() const;
-    void setInterval(int ms);
-    void stop();      // used when the window is dropped
-    // Runs one tick as the toolkit would (tests use it instead of waiting).
-    void fire();
-    Event<> Tick;
-private:
-    Form& form_;
-    QTimer* timer_;
-    int interval_;
-    bool enabled_;
-    bool running_ = false;
 };
 
 // A progress bar: Min <= Value <= Max, drawn again at once when Value changes.

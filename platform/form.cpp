@@ -1,9 +1,10 @@
 #include "platform/form.h"
 
+#include "platform/artwork.h"
 #include "platform/control.h"
-#include "platform/controls.h"
 #include "platform/error.h"
 #include "platform/internal.h"
+#include "platform/timer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -308,14 +309,7 @@ Form& FormSlot::loadForm()
         form_ = make();
         Form* form = form_.get();
         form->attachSlot(this);
-        loading_ = true;
-        try {
-            form->Form_Load();
-        } catch (...) {
-            loading_ = false;
-            throw;
-        }
-        loading_ = false;
+        form->Form_Load();
         return *form;
     }
     return *form_;

@@ -125,7 +125,6 @@ protected:
 private:
     std::unique_ptr<Form> form_;
     bool unloading_ = false;
-    bool loading_ = false;
 };
 
 // A window by name: touching it loads it (hidden) and runs its Load once.

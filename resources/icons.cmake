@@ -1,18 +1,11 @@
 # The program's icon at the desktop's usual sizes, drawn at build time from quavelin.svg
-# by a tool of ours, and the files that put the program on the desktop: its menu entry,
-# its software-centre metadata and its icons.
+# by a tool of ours (render_icons, built in tools/), and the files that put the program on
+# the desktop: its menu entry, its software-centre metadata and its icons.
 include(GNUInstallDirs)
 
 set(QUAVELIN_APP_ID io.github.quavelin.Quavelin)
 set(QUAVELIN_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(QUAVELIN_ICON_ROOT ${CMAKE_BINARY_DIR}/icons/hicolor)
-
-# A build-time tool: kept out of the program's folder.
-add_executable(render_icons ${CMAKE_CURRENT_LIST_DIR}/../tools/render_icons.cpp)
-target_link_libraries(render_icons PRIVATE Qt6::Svg Qt6::Gui)
-target_include_directories(render_icons PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-set_target_properties(render_icons PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
 set(icon_pngs)
 set(render_arguments)

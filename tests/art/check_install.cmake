@@ -1,6 +1,8 @@
 # Installs the "desktop" component into a fresh folder, checks that every file lands where
 # the desktop looks for it, and has AppStream validate the installed tree.
-#   -D build_dir= -D stage= -D app_id= -D desktop_entries= -D icon_sizes= -D appstreamcli=
+#   -D build_dir= -D stage= -D data_dir= -D app_id= -D desktop_entries= -D icon_sizes=
+#   -D appstreamcli=
+# data_dir is the install's data folder within the prefix (share).
 file(REMOVE_RECURSE ${stage})
 execute_process(
   COMMAND ${CMAKE_COMMAND} --install ${build_dir} --component desktop --prefix ${stage}/usr
@@ -9,7 +11,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "Installing the desktop files failed:\n${output}")
 endif()
 
-set(share ${stage}/usr/share)
+set(share ${stage}/usr/${data_dir})
 set(expected
   ${share}/metainfo/${app_id}.metainfo.xml
   ${share}/icons/hicolor/scalable/apps/quavelin.svg)
