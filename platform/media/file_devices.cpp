@@ -3,6 +3,7 @@
 #include "platform/media/file_facts.h"
 #include "platform/media/plain_reason.h"
 #include "platform/media/riff_check.h"
+#include "platform/media/smf_check.h"
 
 #include <cstring>
 
@@ -90,6 +91,11 @@ std::optional<std::string> WaveDevice::whyUnplayable(const std::string& path) co
 
 MidiDevice::MidiDevice() : FileDevice(PlaybinSetup{false, raiseSynthGain, {}, {}})
 {
+}
+
+std::optional<std::string> MidiDevice::whyUnplayable(const std::string& path) const
+{
+    return whySongBroken(path);
 }
 
 std::string MidiDevice::explain(const EngineError& error) const

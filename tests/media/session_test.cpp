@@ -6,7 +6,10 @@
 #include "tools/sample_media.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,15 +160,55 @@ const BadInput badInputs[] = {
     {"MissingFile", [] { return samples().missing; }, "does not exist"},
     {"FolderNamedWav", [] { return samples().folderNamedWav; }, "folder"},
     {"TruncatedWave", [] { return samples().truncatedWav; }, "damaged"},
-    {"RandomBytesNamedMid", [] { return samples().noiseMidi; }, "not a kind of medium"},
+    {"RandomBytesNamedMid", [] { return samples().noiseMidi; }, "not a MIDI song"},
     {"EmptyAvi", [] { return samples().emptyAvi; }, "empty"},
     {"TruncatedAvi", [] { return samples().truncatedAvi; }, "damaged"},
     {"UnknownExtension", [] { return samples().unknownExtension; }, "no device plays"},
     {"CueNamingMissingBin", [] { return samples().cueMissingBin; }, "lost.bin", true},
     {"NoCdDrive", [] { return std::string("/nonexistent/cdrom"); }, "no CD drive", true},
+    // The engine opens these without a word and plays nothing (or, for some damaged tracks,
+    // reads forever).
+    {"MidiCutAfterItsHeader", [] { return samples().midiHeaderOnly; }, "ends after its header"},
+    {"MidiWithNoTracks", [] { return samples().midiNoTracks; }, "no tracks"},
+    {"MidiWithAGarbageTrack", [] { return samples().midiGarbageTrack; }, "damaged (track 1"},
+    {"WaveWithItsDataMissing", [] { return samples().waveDataMissing; }, "sound data is missing"},
+    {"AviCutAt4k", [] { return samples().aviCutAt4k; }, "no whole picture or sound"},
 };
 
 void PrintTo(const BadInput& bad, std::ostream* out) { *out << bad.name; }
+
+// Counts the times a file is opened from now on (the kernel queues each open as it happens).
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::string& path) : fd_(inotify_init1(IN_NONBLOCK))
+    {
+        if (fd_ < 0 || inotify_add_watch(fd_, path.c_str(), IN_OPEN) < 0)
+            ADD_FAILURE() << "cannot watch " << path;
+    }
+    ~OpenWatch()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    int opens()
+    {
+        alignas(inotify_event) char buffer[4096];
+        int count = 0;
+        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += (event->mask & IN_OPEN) ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
 
 class EveryBadInput : public ::testing::TestWithParam<BadInput> {};
 
@@ -178,12 +221,19 @@ TEST_P(EveryBadInput, FailsQuietlyWithOneLineAndAgainAtOnce)
     session.setDeviceType(bad.disc ? "cdaudio" : "");
     session.setFileName(bad.disc ? "" : path);
     StderrCapture said;
+    std::optional<OpenWatch> watch;
     // As the main window retries with "Auto Replay" on.
     for (int retry = 0; retry < 10; ++retry) {
         session.command("close");
         session.command("open");
         session.command("play");
         EXPECT_NE(session.mode(), Playing);
+        // A disc's identity is read from its cue sheet; a file's is only looked up.
+        if (retry == 0 && !bad.disc && std::filesystem::exists(path))
+            watch.emplace(path);
+    }
+    if (watch) {
+        EXPECT_EQ(watch->opens(), 0) << "a retry read the file again";
     }
     const auto lines = said.lines();
     ASSERT_EQ(lines.size(), 1u);
