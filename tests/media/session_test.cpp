@@ -1,12 +1,15 @@
 // The multimedia device behind the control: every medium opens, plays at once and ends by
 // itself; broken inputs fail quietly with one line each; commands come in any order.
+#include "platform/media/midi_synth.h"
 #include "platform/media/session.h"
 #include "tests/fixtures.h"
 #include "tests/media/media_fixture.h"
 #include "tools/sample_media.h"
+#include "tools/smf.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -302,17 +305,24 @@ TEST(UnknownCommand, IsSaidOnceAndChangesNothing)
     EXPECT_NE(said.lines()[0].find("rewind"), std::string::npos);
 }
 
+// Opens both, then starts both: the second while the first plays.
+void playBothAtOnce(Session& first, const std::string& firstPath, Session& second,
+                    const std::string& secondPath)
+{
+    first.setFileName(firstPath);
+    second.setFileName(secondPath);
+    first.command("open");
+    second.command("open");
+    first.command("play");
+    second.command("play");
+    EXPECT_EQ(first.mode(), Playing);
+    EXPECT_EQ(second.mode(), Playing);
+}
+
 TEST(TwoSessions, AreSeparateDevices)
 {
     Session wave, midi;
-    wave.setFileName(samples().wav);
-    midi.setFileName(samples().midi);
-    wave.command("open");
-    midi.command("open");
-    wave.command("play");
-    midi.command("play");
-    EXPECT_EQ(wave.mode(), Playing);
-    EXPECT_EQ(midi.mode(), Playing);
+    playBothAtOnce(wave, samples().wav, midi, samples().midi);
     wave.command("stop");
     EXPECT_EQ(wave.mode(), Stopped);
     EXPECT_EQ(midi.mode(), Playing);
@@ -335,6 +345,74 @@ TEST(Video, PlaysWithoutADisplayWhenNoSinkIsNamed)
     session.command("play");
     EXPECT_EQ(session.mode(), Playing);
     EXPECT_TRUE(endsByItself(session));
+}
+
+// A song of one note of ten ticks (about 50 ms), so that replays are quick.
+std::string shortSong(std::uint8_t key)
+{
+    smf::Track track;
+    track.message(0, {0x90, key, 100});
+    track.message(10, {0x80, key, 0});
+    return smf::format0(track, 96);
+}
+
+long threadCount()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0)
+            return std::atol(line.c_str() + 8);
+    }
+    return -1;
+}
+
+bool playsToItsEnd(Session& session, const std::string& path)
+{
+    session.command("close");
+    session.setFileName(path);
+    session.command("open");
+    session.command("play");
+    return endsByItself(session);
+}
+
+class MidiReplays : public ::testing::Test {
+protected:
+    fixtures::TempFolder folder;
+    const std::string songs[4] = {folder.write("a.mid", shortSong(60)),
+                                  folder.write("b.mid", shortSong(67)), samples().sysexMidi,
+                                  samples().emptyMidi};
+};
+
+TEST_F(MidiReplays, LoadTheSoundFontOnceAndLeaveNoThreadsBehind)
+{
+    Session session;
+    StderrCapture said;
+    ASSERT_TRUE(playsToItsEnd(session, songs[0]));
+    const int synths = platform::media::synthsMade();
+    const long threads = threadCount();
+    for (int replay = 1; replay <= 24; ++replay)
+        ASSERT_TRUE(playsToItsEnd(session, songs[replay % 4])) << "replay " << replay;
+    EXPECT_EQ(platform::media::synthsMade(), synths) << "the sound font was loaded again";
+    // The engine's thread pool may keep a couple of idle threads for the next song.
+    EXPECT_LE(threadCount(), threads + 2) << "replays left threads behind";
+    EXPECT_TRUE(said.lines().empty());
+}
+
+TEST_F(MidiReplays, TwoSongsAtOnceEachHaveASynthesizerThatTheyThenShare)
+{
+    const int before = platform::media::synthsMade();
+    Session first, second;
+    playBothAtOnce(first, songs[0], second, songs[1]);
+    EXPECT_TRUE(endsByItself(first));
+    EXPECT_TRUE(endsByItself(second));
+    EXPECT_LE(platform::media::synthsMade(), before + 2);
+    const int made = platform::media::synthsMade();
+    for (int replay = 0; replay < 4; ++replay) {
+        ASSERT_TRUE(playsToItsEnd(replay % 2 ? first : second, songs[replay]));
+        (replay % 2 ? first : second).command("close");
+    }
+    EXPECT_EQ(platform::media::synthsMade(), made);
 }
 
 class Disc : public ::testing::Test {
