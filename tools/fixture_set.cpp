@@ -1,6 +1,7 @@
 #include "tools/fixture_set.h"
 
 #include "tools/bytes.h"
+#include "tools/riff.h"
 #include "tools/sample_media.h"
 #include "tools/smf.h"
 
@@ -41,6 +42,9 @@ Paths write(const std::string& folder)
     p.wav = put(folder, "tone.wav", tone);
     p.midi = put(folder, "notes.mid", sample_media::notesMidi(0.75));
     p.sysexMidi = put(folder, "sysex.mid", sample_media::sysexOnlyMidi());
+    p.riffMidi = put(folder, "notes.rmi",
+                     riff::list("RIFF", "RMID",
+                                {riff::chunk("data", sample_media::notesMidi(0.75))}));
     p.avi = put(folder, "video.avi", avi);
     put(folder, "disc.bin", disc.bin);
     p.cue = put(folder, "disc.cue", disc.cue);

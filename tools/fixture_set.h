@@ -9,6 +9,7 @@ struct Paths {
     std::string wav;             // a 0.5 s tone
     std::string midi;            // a few notes, about 0.75 s
     std::string sysexMidi;       // one System Exclusive message, nothing to hear
+    std::string riffMidi;        // the notes wrapped in a RIFF "RMID" file, named .rmi
     std::string avi;             // picture and sound, 0.6 s
     std::string cue;             // a two-track audio CD image (with its .bin)
     std::string oddName;         // the tone under a name with blanks, '#', '%' and non-ASCII

@@ -59,6 +59,7 @@ const Medium everyMedium[] = {
     {"Wave", &Paths::wav},
     {"Midi", &Paths::midi},
     {"SysexOnlyMidi", &Paths::sysexMidi},
+    {"RiffWrappedMidi", &Paths::riffMidi},
     {"Video", &Paths::avi},
     {"CdImage", &Paths::cue, true},
     {"NameWithBlanksHashPercentAndAccents", &Paths::oddName},
