@@ -1,15 +1,21 @@
 #pragma once
 // What the media benchmarks share: a headless start with fake sinks that take real time,
-// the sample media in a temporary folder, one window with a multimedia control, and a
-// median.
+// the sample media in a temporary folder, one window with a multimedia control, a median,
+// the process's memory, threads and processor time, and runs of the benchmark itself in a
+// fresh process (so that the bare engine is measured apart).
 #include "platform/form.h"
 #include "platform/mmcontrol.h"
 #include "tools/fixture_set.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace media_bench {
@@ -60,6 +66,67 @@ inline double median(std::vector<double> values)
         return -1;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// A field of /proc/self/status in kB or as a count ("VmRSS", "VmHWM", "Threads").
+inline long statusField(const std::string& name)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(name + ":", 0) == 0)
+            return std::atol(line.c_str() + name.size() + 1);
+    }
+    return -1;
+}
+
+inline long residentKb() { return statusField("VmRSS"); }
+inline long peakResidentKb() { return statusField("VmHWM"); }
+inline long threadCount() { return statusField("Threads"); }
+
+// The most common thread name and how many threads bear it ("midiparse0:sink x14").
+inline std::string commonestThreadName()
+{
+    std::map<std::string, int> names;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        ++names[name];
+    }
+    auto most = std::max_element(names.begin(), names.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == names.end() ? "-" : most->first + " x" + std::to_string(most->second);
+}
+
+// Seconds of processor time, all threads of the process, user and system.
+inline double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs this benchmark again with the arguments (each quoted), standard error dropped, and
+// returns what it printed; nothing when it failed or ran past limitSeconds (it hung).
+inline std::optional<std::string> runSelf(const std::vector<std::string>& arguments,
+                                          int limitSeconds)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string command = "timeout -s KILL " + std::to_string(limitSeconds) + " '" + self + "'";
+    for (const auto& argument : arguments)
+        command += " '" + argument + "'";
+    command += " 2>/dev/null";
+    std::fflush(stdout);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return std::nullopt;
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    return pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
 }
 
 } // namespace media_bench

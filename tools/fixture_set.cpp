@@ -1,7 +1,9 @@
 #include "tools/fixture_set.h"
 
 #include "tools/bytes.h"
+#include "tools/riff.h"
 #include "tools/sample_media.h"
+#include "tools/smf.h"
 
 #include <filesystem>
 #include <random>
@@ -40,6 +42,9 @@ Paths write(const std::string& folder)
     p.wav = put(folder, "tone.wav", tone);
     p.midi = put(folder, "notes.mid", sample_media::notesMidi(0.75));
     p.sysexMidi = put(folder, "sysex.mid", sample_media::sysexOnlyMidi());
+    p.riffMidi = put(folder, "notes.rmi",
+                     riff::list("RIFF", "RMID",
+                                {riff::chunk("data", sample_media::notesMidi(0.75))}));
     p.avi = put(folder, "video.avi", avi);
     put(folder, "disc.bin", disc.bin);
     p.cue = put(folder, "disc.cue", disc.cue);
@@ -55,6 +60,19 @@ Paths write(const std::string& folder)
     p.truncatedAvi = put(folder, "truncated.avi", avi.substr(0, 100));
     p.unknownExtension = put(folder, "tone.xyz", tone);
     p.cueMissingBin = put(folder, "lost.cue", sample_media::cdImage("lost.bin", 0.6, 0.6).cue);
+
+    const std::string notes = sample_media::notesMidi(0.75);
+    constexpr size_t midiHeader = 14, waveHeaders = 44;
+    p.midiHeaderOnly = put(folder, "header-only.mid", notes.substr(0, midiHeader));
+    std::string noTracks = notes;
+    noTracks[10] = noTracks[11] = '\0';   // the header's track count
+    p.midiNoTracks = put(folder, "no-tracks.mid", noTracks);
+    std::string garbage = notes.substr(0, midiHeader) + "MTrk";
+    bytes::putBE32(garbage, 256);
+    p.midiGarbageTrack = put(folder, "garbage-track.mid", garbage + randomBytes(256));
+    p.waveDataMissing = put(folder, "no-sound-data.wav", tone.substr(0, waveHeaders));
+    p.aviCutAt4k = put(folder, "cut-at-4k.avi", avi.substr(0, 4096));
+    p.emptyMidi = put(folder, "empty-song.mid", smf::format0(smf::Track{}, 96));
     return p;
 }
 

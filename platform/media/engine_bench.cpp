@@ -84,6 +84,76 @@ double barePlaybinFirstBufferMs(const std::string& path, bool withVideo)
     return ms;
 }
 
+struct BarePlayer::Impl {
+    GstElement* playbin = nullptr;
+    GstBus* bus = nullptr;
+    bool playing = false;
+};
+
+BarePlayer::BarePlayer() : d(std::make_unique<Impl>())
+{
+    ensureEngine();
+    d->playbin = gst_element_factory_make("playbin", nullptr);
+    if (!d->playbin)
+        return;
+    gst_object_ref_sink(d->playbin);
+    g_object_set(d->playbin, "audio-sink", makeAudioSink(), "video-sink", makeVideoSink(),
+                 nullptr);
+    d->bus = gst_element_get_bus(d->playbin);
+}
+
+BarePlayer::~BarePlayer()
+{
+    stop();
+    if (d->bus)
+        gst_object_unref(d->bus);
+    if (d->playbin)
+        gst_object_unref(d->playbin);
+}
+
+void BarePlayer::stop()
+{
+    if (!d->playbin)
+        return;
+    gst_element_set_state(d->playbin, GST_STATE_NULL);
+    gst_bus_set_flushing(d->bus, TRUE);
+    gst_bus_set_flushing(d->bus, FALSE);
+    d->playing = false;
+}
+
+bool BarePlayer::start(const std::string& path, int limitMs)
+{
+    stop();
+    if (!d->playbin)
+        return false;
+    gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
+    g_object_set(d->playbin, "uri", uri, nullptr);
+    g_free(uri);
+    if (gst_element_set_state(d->playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ||
+        gst_element_get_state(d->playbin, nullptr, nullptr,
+                              static_cast<GstClockTime>(limitMs) * GST_MSECOND) ==
+            GST_STATE_CHANGE_FAILURE ||
+        gst_element_set_state(d->playbin, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
+        stop();
+        return false;
+    }
+    d->playing = true;
+    return true;
+}
+
+bool BarePlayer::playing()
+{
+    while (d->playing) {
+        GstMessage* message = gst_bus_pop_filtered(
+            d->bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        if (!message)
+            break;
+        d->playing = false;
+        gst_message_unref(message);
+    }
+    return d->playing;
+}
+
 double bareBusReadNs(long reads)
 {
     ensureEngine();

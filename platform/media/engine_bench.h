@@ -2,6 +2,7 @@
 // For the benchmarks: the bare engine to measure the control against. How long a medium
 // takes from "play" to the first buffer reaching its sink (the clock is off, and free,
 // unless enabled), and what a bare bus read costs.
+#include <memory>
 #include <string>
 
 typedef struct _GstElement GstElement;
@@ -21,6 +22,27 @@ double barePlaybinFirstBufferMs(const std::string& path, bool withVideo);
 
 // Nanoseconds per non-blocking read of an empty bus, the engine's share of a mode read.
 double bareBusReadNs(long reads);
+
+// A bare playbin kept for a run, as a plain player keeps one, with the same sinks as the
+// control: each start takes it to NULL, names the file, waits a bounded time for it to
+// preroll or fail, as gst-play does, and plays.
+class BarePlayer {
+public:
+    BarePlayer();
+    ~BarePlayer();
+    BarePlayer(const BarePlayer&) = delete;
+    BarePlayer& operator=(const BarePlayer&) = delete;
+    // False when the file could not be started.
+    bool start(const std::string& path, int limitMs = 5000);
+    // Still playing: the bus is read without blocking for the end or an error.
+    bool playing();
+    // Back to NULL.
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
 
 // Used by the sink factory.
 void watchFirstBuffer(GstElement* sink);

@@ -3,25 +3,9 @@
 #include "platform/media/file_facts.h"
 #include "platform/media/plain_reason.h"
 #include "platform/media/riff_check.h"
-
-#include <cstring>
+#include "platform/media/smf_check.h"
 
 namespace platform::media {
-
-namespace {
-
-// fluiddec's default gain of 0.2 leaves a song some 12 dB below a Wave file; 0.8 brings
-// a busy General MIDI song to about -3 dB at its peaks without clipping.
-constexpr double MidiSynthGain = 0.8;
-
-void raiseSynthGain(GstElement* element)
-{
-    GstElementFactory* factory = gst_element_get_factory(element);
-    if (factory && std::strcmp(GST_OBJECT_NAME(factory), "fluiddec") == 0)
-        g_object_set(element, "synth-gain", MidiSynthGain, nullptr);
-}
-
-} // namespace
 
 FileDevice::FileDevice(PlaybinSetup setup) : PlaybinDevice(std::move(setup)) {}
 
@@ -90,20 +74,32 @@ std::optional<std::string> WaveDevice::whyUnplayable(const std::string& path) co
     return whyRiffHeadersBroken(path, "WAVE");
 }
 
-MidiDevice::MidiDevice() : FileDevice(PlaybinSetup{false, raiseSynthGain, {}, {}})
+namespace {
+
+PlaybinSetup midiSong()
 {
+    PlaybinSetup setup;
+    setup.midiSong = true;
+    return setup;
+}
+
+} // namespace
+
+MidiDevice::MidiDevice() : FileDevice(midiSong()) {}
+
+std::optional<std::string> MidiDevice::whyUnplayable(const std::string& path) const
+{
+    return whySongBroken(path);
 }
 
 std::string MidiDevice::explain(const EngineError& error) const
 {
-    // Without a sound font fluiddec will not start, and the engine calls that a missing
-    // plug-in.
-    const bool noDecoder =
-        (error.kind == EngineError::Kind::Core && error.code == GST_CORE_ERROR_MISSING_PLUGIN) ||
-        (error.kind == EngineError::Kind::Stream &&
-         error.code == GST_STREAM_ERROR_CODEC_NOT_FOUND);
-    if (noDecoder && !error.fromSink)
+    if (error.fromSink)
+        return plainReason(error);
+    if (error.kind == EngineError::Kind::Library && error.code == GST_LIBRARY_ERROR_INIT)
         return "no MIDI sound font (install a General MIDI one, such as timgm6mb-soundfont)";
+    if (error.kind == EngineError::Kind::Core && error.code == GST_CORE_ERROR_MISSING_PLUGIN)
+        return "the MIDI synthesizer is not installed (it comes with gstreamer1.0-plugins-bad)";
     return plainReason(error);
 }
 

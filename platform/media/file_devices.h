@@ -38,6 +38,7 @@ public:
     MidiDevice();
 
 protected:
+    std::optional<std::string> whyUnplayable(const std::string& path) const override;
     std::string explain(const EngineError& error) const override;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/media/playbin.h"
 
 #include "platform/media/engine.h"
+#include "platform/media/midi_chain.h"
 #include "platform/media/sinks.h"
 
 #include <utility>
@@ -56,6 +57,12 @@ EngineError engineError(GstMessage* message)
 Playbin::Playbin(PlaybinSetup setup) : setup_(std::move(setup))
 {
     ensureEngine();
+    if (setup_.midiSong) {
+        midi_ = std::make_unique<MidiChain>();
+        pipeline_ = midi_->pipeline();
+        bus_ = gst_element_get_bus(pipeline_);
+        return;
+    }
     pipeline_ = gst_element_factory_make("playbin", nullptr);
     if (!pipeline_)
         return;
@@ -86,7 +93,7 @@ void Playbin::shutDown()
         // No callback starts after the disconnect; one already running on a streaming
         // thread has ended when NULL is reached, since that stops every streaming thread.
         g_signal_handlers_disconnect_by_data(pipeline_, this);
-        gst_element_set_state(pipeline_, GST_STATE_NULL);
+        toNull();
         gst_object_unref(std::exchange(pipeline_, nullptr));
     }
     if (bus_)
@@ -138,7 +145,12 @@ std::optional<EngineError> Playbin::load(const std::string& uri,
     };
     if (gst_element_set_state(pipeline_, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE)
         return failed(errorFromBus(std::chrono::milliseconds(100)));
-    g_object_set(pipeline_, "uri", uri.c_str(), nullptr);
+    if (midi_) {
+        if (auto error = midi_->aim(uri))
+            return failed(error);
+    } else {
+        g_object_set(pipeline_, "uri", uri.c_str(), nullptr);
+    }
 
     switch (gst_element_set_state(pipeline_, GST_STATE_PAUSED)) {
     case GST_STATE_CHANGE_FAILURE:
@@ -232,11 +244,19 @@ void Playbin::dropOldNews()
     }
 }
 
+void Playbin::toNull()
+{
+    if (midi_)
+        midi_->toNull();
+    else
+        gst_element_set_state(pipeline_, GST_STATE_NULL);
+}
+
 void Playbin::close()
 {
     if (!pipeline_)
         return;
-    gst_element_set_state(pipeline_, GST_STATE_NULL);
+    toNull();
     // What the bus holds is about the medium just let go.
     gst_bus_set_flushing(bus_, TRUE);
     gst_bus_set_flushing(bus_, FALSE);
@@ -272,6 +292,8 @@ News Playbin::poll()
 
 GstElement* Playbin::source() const
 {
+    if (midi_)
+        return midi_->source();
     GstElement* source = nullptr;
     if (pipeline_)
         g_object_get(pipeline_, "source", &source, nullptr);

@@ -1,10 +1,12 @@
 #pragma once
 // One playbin pipeline, as every device uses it: loading a medium with a bounded wait, the
-// transport, and the news from its bus, read without blocking.
+// transport, and the news from its bus, read without blocking. The MIDI sequencer's own
+// pipeline takes playbin's place for MIDI songs.
 #include <gst/gst.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,7 +38,11 @@ struct PlaybinSetup {
     // Called, from the engine's threads, when the source has read all it will: the moment
     // to name the next URI for gapless playback.
     std::function<void(GstElement* playbin)> aboutToFinish;
+    // A MIDI song, in the sequencer's pipeline instead of playbin (the hooks above unused).
+    bool midiSong = false;
 };
+
+class MidiChain;
 
 class Playbin {
 public:
@@ -75,8 +81,10 @@ private:
     static void onElementSetup(GstElement*, GstElement* element, gpointer self);
     static void onSourceSetup(GstElement*, GstElement* source, gpointer self);
     static void onAboutToFinish(GstElement* playbin, gpointer self);
+    void toNull();
 
     PlaybinSetup setup_;
+    std::unique_ptr<MidiChain> midi_;
     GstElement* pipeline_ = nullptr;
     GstBus* bus_ = nullptr;
     std::optional<EngineError> pendingError_;

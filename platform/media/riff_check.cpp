@@ -1,5 +1,6 @@
 #include "platform/media/riff_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 
@@ -11,6 +12,24 @@ std::uint32_t le32(const char* p)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+std::uint32_t le16(const char* p)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return b[0] | b[1] << 8;
+}
+
+// Whether the list running from first to end (as declared) holds its first chunk whole
+// within the file's size.
+bool wholeFirstChunk(std::ifstream& in, std::uint64_t first, std::uint64_t end,
+                     std::uint64_t size)
+{
+    char chunk[8] = {};
+    in.seekg(static_cast<std::streamoff>(first));
+    if (first + 8 > std::min(end, size) || !in.read(chunk, 8))
+        return false;
+    return first + 8 + le32(chunk + 4) <= size;
 }
 
 } // namespace
@@ -33,6 +52,7 @@ std::optional<std::string> whyRiffHeadersBroken(const std::string& path, const s
     const std::string needed = wave ? "fmt " : "hdrl";
     const std::string start = wave ? "data" : "movi";
     bool haveNeeded = false;
+    std::uint64_t blockAlign = 1;   // the bytes of one sample frame
     std::uint64_t at = 12;
     for (int chunks = 0; chunks < 256; ++chunks) {
         char chunk[12] = {};
@@ -46,15 +66,28 @@ std::optional<std::string> whyRiffHeadersBroken(const std::string& path, const s
                 return "the file is damaged or cut short (it ends inside its headers)";
             id = std::string(chunk + 8, 4);
         }
-        if (id == start)
-            return haveNeeded ? std::nullopt
-                              : std::optional<std::string>("the file is damaged (its " +
-                                                           std::string(wave ? "format" : "stream") +
-                                                           " header is missing)");
+        if (id == start) {
+            if (!haveNeeded)
+                return "the file is damaged (its " + std::string(wave ? "format" : "stream") +
+                       " header is missing)";
+            // Cut before anything can be played, the engine opens it and plays nothing.
+            if (wave ? length > 0 && size - (at + 8) < blockAlign
+                     : !wholeFirstChunk(in, at + 12, at + 8 + length, size))
+                return std::string("the file is damaged or cut short (") +
+                       (wave ? "its sound data is missing)"
+                             : "it holds no whole picture or sound)");
+            return std::nullopt;
+        }
         if (id == needed) {
             if (at + 8 + length > size)
                 return "the file is damaged or cut short (it ends inside its headers)";
             haveNeeded = true;
+            if (wave && length >= 14) {
+                char format[14];
+                in.seekg(static_cast<std::streamoff>(at + 8));
+                if (in.read(format, sizeof format))
+                    blockAlign = std::max<std::uint64_t>(1, le16(format + 12));
+            }
         }
         at += 8 + length + (length & 1);
     }

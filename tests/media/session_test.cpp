@@ -1,12 +1,18 @@
 // The multimedia device behind the control: every medium opens, plays at once and ends by
 // itself; broken inputs fail quietly with one line each; commands come in any order.
+#include "platform/media/midi_synth.h"
 #include "platform/media/session.h"
 #include "tests/fixtures.h"
 #include "tests/media/media_fixture.h"
 #include "tools/sample_media.h"
+#include "tools/smf.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +59,7 @@ const Medium everyMedium[] = {
     {"Wave", &Paths::wav},
     {"Midi", &Paths::midi},
     {"SysexOnlyMidi", &Paths::sysexMidi},
+    {"RiffWrappedMidi", &Paths::riffMidi},
     {"Video", &Paths::avi},
     {"CdImage", &Paths::cue, true},
     {"NameWithBlanksHashPercentAndAccents", &Paths::oddName},
@@ -157,15 +164,55 @@ const BadInput badInputs[] = {
     {"MissingFile", [] { return samples().missing; }, "does not exist"},
     {"FolderNamedWav", [] { return samples().folderNamedWav; }, "folder"},
     {"TruncatedWave", [] { return samples().truncatedWav; }, "damaged"},
-    {"RandomBytesNamedMid", [] { return samples().noiseMidi; }, "not a kind of medium"},
+    {"RandomBytesNamedMid", [] { return samples().noiseMidi; }, "not a MIDI song"},
     {"EmptyAvi", [] { return samples().emptyAvi; }, "empty"},
     {"TruncatedAvi", [] { return samples().truncatedAvi; }, "damaged"},
     {"UnknownExtension", [] { return samples().unknownExtension; }, "no device plays"},
     {"CueNamingMissingBin", [] { return samples().cueMissingBin; }, "lost.bin", true},
     {"NoCdDrive", [] { return std::string("/nonexistent/cdrom"); }, "no CD drive", true},
+    // The engine opens these without a word and plays nothing (or, for some damaged tracks,
+    // reads forever).
+    {"MidiCutAfterItsHeader", [] { return samples().midiHeaderOnly; }, "ends after its header"},
+    {"MidiWithNoTracks", [] { return samples().midiNoTracks; }, "no tracks"},
+    {"MidiWithAGarbageTrack", [] { return samples().midiGarbageTrack; }, "damaged (track 1"},
+    {"WaveWithItsDataMissing", [] { return samples().waveDataMissing; }, "sound data is missing"},
+    {"AviCutAt4k", [] { return samples().aviCutAt4k; }, "no whole picture or sound"},
 };
 
 void PrintTo(const BadInput& bad, std::ostream* out) { *out << bad.name; }
+
+// Counts the times a file is opened from now on (the kernel queues each open as it happens).
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::string& path) : fd_(inotify_init1(IN_NONBLOCK))
+    {
+        if (fd_ < 0 || inotify_add_watch(fd_, path.c_str(), IN_OPEN) < 0)
+            ADD_FAILURE() << "cannot watch " << path;
+    }
+    ~OpenWatch()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    int opens()
+    {
+        alignas(inotify_event) char buffer[4096];
+        int count = 0;
+        for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count += (event->mask & IN_OPEN) ? 1 : 0;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
 
 class EveryBadInput : public ::testing::TestWithParam<BadInput> {};
 
@@ -178,12 +225,19 @@ TEST_P(EveryBadInput, FailsQuietlyWithOneLineAndAgainAtOnce)
     session.setDeviceType(bad.disc ? "cdaudio" : "");
     session.setFileName(bad.disc ? "" : path);
     StderrCapture said;
+    std::optional<OpenWatch> watch;
     // As the main window retries with "Auto Replay" on.
     for (int retry = 0; retry < 10; ++retry) {
         session.command("close");
         session.command("open");
         session.command("play");
         EXPECT_NE(session.mode(), Playing);
+        // A disc's identity is read from its cue sheet; a file's is only looked up.
+        if (retry == 0 && !bad.disc && std::filesystem::exists(path))
+            watch.emplace(path);
+    }
+    if (watch) {
+        EXPECT_EQ(watch->opens(), 0) << "a retry read the file again";
     }
     const auto lines = said.lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -252,17 +306,24 @@ TEST(UnknownCommand, IsSaidOnceAndChangesNothing)
     EXPECT_NE(said.lines()[0].find("rewind"), std::string::npos);
 }
 
+// Opens both, then starts both: the second while the first plays.
+void playBothAtOnce(Session& first, const std::string& firstPath, Session& second,
+                    const std::string& secondPath)
+{
+    first.setFileName(firstPath);
+    second.setFileName(secondPath);
+    first.command("open");
+    second.command("open");
+    first.command("play");
+    second.command("play");
+    EXPECT_EQ(first.mode(), Playing);
+    EXPECT_EQ(second.mode(), Playing);
+}
+
 TEST(TwoSessions, AreSeparateDevices)
 {
     Session wave, midi;
-    wave.setFileName(samples().wav);
-    midi.setFileName(samples().midi);
-    wave.command("open");
-    midi.command("open");
-    wave.command("play");
-    midi.command("play");
-    EXPECT_EQ(wave.mode(), Playing);
-    EXPECT_EQ(midi.mode(), Playing);
+    playBothAtOnce(wave, samples().wav, midi, samples().midi);
     wave.command("stop");
     EXPECT_EQ(wave.mode(), Stopped);
     EXPECT_EQ(midi.mode(), Playing);
@@ -285,6 +346,74 @@ TEST(Video, PlaysWithoutADisplayWhenNoSinkIsNamed)
     session.command("play");
     EXPECT_EQ(session.mode(), Playing);
     EXPECT_TRUE(endsByItself(session));
+}
+
+// A song of one note of ten ticks (about 50 ms), so that replays are quick.
+std::string shortSong(std::uint8_t key)
+{
+    smf::Track track;
+    track.message(0, {0x90, key, 100});
+    track.message(10, {0x80, key, 0});
+    return smf::format0(track, 96);
+}
+
+long threadCount()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0)
+            return std::atol(line.c_str() + 8);
+    }
+    return -1;
+}
+
+bool playsToItsEnd(Session& session, const std::string& path)
+{
+    session.command("close");
+    session.setFileName(path);
+    session.command("open");
+    session.command("play");
+    return endsByItself(session);
+}
+
+class MidiReplays : public ::testing::Test {
+protected:
+    fixtures::TempFolder folder;
+    const std::string songs[4] = {folder.write("a.mid", shortSong(60)),
+                                  folder.write("b.mid", shortSong(67)), samples().sysexMidi,
+                                  samples().emptyMidi};
+};
+
+TEST_F(MidiReplays, LoadTheSoundFontOnceAndLeaveNoThreadsBehind)
+{
+    Session session;
+    StderrCapture said;
+    ASSERT_TRUE(playsToItsEnd(session, songs[0]));
+    const int synths = platform::media::synthsMade();
+    const long threads = threadCount();
+    for (int replay = 1; replay <= 24; ++replay)
+        ASSERT_TRUE(playsToItsEnd(session, songs[replay % 4])) << "replay " << replay;
+    EXPECT_EQ(platform::media::synthsMade(), synths) << "the sound font was loaded again";
+    // The engine's thread pool may keep a couple of idle threads for the next song.
+    EXPECT_LE(threadCount(), threads + 2) << "replays left threads behind";
+    EXPECT_TRUE(said.lines().empty());
+}
+
+TEST_F(MidiReplays, TwoSongsAtOnceEachHaveASynthesizerThatTheyThenShare)
+{
+    const int before = platform::media::synthsMade();
+    Session first, second;
+    playBothAtOnce(first, songs[0], second, songs[1]);
+    EXPECT_TRUE(endsByItself(first));
+    EXPECT_TRUE(endsByItself(second));
+    EXPECT_LE(platform::media::synthsMade(), before + 2);
+    const int made = platform::media::synthsMade();
+    for (int replay = 0; replay < 4; ++replay) {
+        ASSERT_TRUE(playsToItsEnd(replay % 2 ? first : second, songs[replay]));
+        (replay % 2 ? first : second).command("close");
+    }
+    EXPECT_EQ(platform::media::synthsMade(), made);
 }
 
 class Disc : public ::testing::Test {
