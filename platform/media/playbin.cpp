@@ -50,6 +50,9 @@ EngineError engineError(GstMessage* message)
     GstObject* source = GST_MESSAGE_SRC(message);
     out.fromSink = source && GST_IS_ELEMENT(source) &&
                    GST_OBJECT_FLAG_IS_SET(source, GST_ELEMENT_FLAG_SINK);
+    if (out.fromSink)
+        if (GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(source)))
+            out.output = GST_OBJECT_NAME(factory);
     return out;
 }
 
@@ -63,12 +66,8 @@ Playbin::Playbin(PlaybinSetup setup) : setup_(std::move(setup))
     guint flags = PlayAudio | SoftVolume;
     if (setup_.video)
         flags |= PlayVideo | Deinterlace | SoftColorBalance;
-    g_object_set(pipeline_, "flags", flags, "audio-sink", makeAudioSink(), nullptr);
-    if (setup_.video)
-        g_object_set(pipeline_, "video-sink", makeVideoSink(), nullptr);
-    else
-        g_object_set(pipeline_, "video-sink", gst_element_factory_make("fakesink", nullptr),
-                     nullptr);
+    g_object_set(pipeline_, "flags", flags, nullptr);
+    setSinks();
     if (setup_.elementMade)
         g_signal_connect(pipeline_, "element-setup", G_CALLBACK(onElementSetup), this);
     if (setup_.sourceMade)
@@ -76,6 +75,17 @@ Playbin::Playbin(PlaybinSetup setup) : setup_(std::move(setup))
     if (setup_.aboutToFinish)
         g_signal_connect(pipeline_, "about-to-finish", G_CALLBACK(onAboutToFinish), this);
     bus_ = gst_element_get_bus(pipeline_);
+}
+
+void Playbin::setSinks()
+{
+    sinksChosen_ = outputsGeneration();
+    g_object_set(pipeline_, "audio-sink", makeAudioSink(), nullptr);
+    if (setup_.video)
+        g_object_set(pipeline_, "video-sink", makeVideoSink(), nullptr);
+    else
+        g_object_set(pipeline_, "video-sink", gst_element_factory_make("fakesink", nullptr),
+                     nullptr);
 }
 
 Playbin::~Playbin()
@@ -124,6 +134,8 @@ std::optional<EngineError> Playbin::load(const std::string& uri,
         return EngineError{EngineError::Kind::Core, GST_CORE_ERROR_MISSING_PLUGIN,
                            "The playbin element is missing.", {}, false};
     close();
+    if (sinksChosen_ != outputsGeneration())
+        setSinks();
     auto failed = [&](std::optional<EngineError> error) {
         close();
         if (!error)

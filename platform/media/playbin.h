@@ -18,6 +18,7 @@ struct EngineError {
     std::string message;     // the engine's own sentence
     std::string detail;      // its debugging detail
     bool fromSink = false;   // raised by an output, not by the medium
+    std::string output{};    // when fromSink: the output element's factory
 };
 
 // What the bus said since it was last read.
@@ -71,11 +72,14 @@ private:
     static void onElementSetup(GstElement*, GstElement* element, gpointer self);
     static void onSourceSetup(GstElement*, GstElement* source, gpointer self);
     static void onAboutToFinish(GstElement* playbin, gpointer self);
+    // The outputs as chosen now; again at a load after a chosen one failed.
+    void setSinks();
 
     PlaybinSetup setup_;
     GstElement* pipeline_ = nullptr;
     GstBus* bus_ = nullptr;
     std::optional<EngineError> pendingError_;
+    unsigned sinksChosen_ = 0;
 };
 
 // The engine error carried by an ERROR message.

@@ -178,13 +178,7 @@ TEST_P(EveryBadInput, FailsQuietlyWithOneLineAndAgainAtOnce)
     session.setDeviceType(bad.disc ? "cdaudio" : "");
     session.setFileName(bad.disc ? "" : path);
     StderrCapture said;
-    // As the main window retries with "Auto Replay" on.
-    for (int retry = 0; retry < 10; ++retry) {
-        session.command("close");
-        session.command("open");
-        session.command("play");
-        EXPECT_NE(session.mode(), Playing);
-    }
+    EXPECT_FALSE(media_fixture::playedInRetries(session));
     const auto lines = said.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
