@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform::media {
 
@@ -37,6 +38,9 @@ struct PlaybinSetup {
     // Called, from the engine's threads, when the source has read all it will: the moment
     // to name the next URI for gapless playback.
     std::function<void(GstElement* playbin)> aboutToFinish;
+    // Called, from the engine's threads, when the video output asks for a window to draw
+    // in: the native window's handle, or 0 for the output to open a window of its own.
+    std::function<guintptr()> videoWindow{};
 };
 
 class Playbin {
@@ -63,6 +67,10 @@ public:
 
     // The source element (a reference the caller unrefs), or null.
     GstElement* source() const;
+    // Draws the last picture again in the video window (it was uncovered or resized).
+    void expose();
+    // The loaded medium's picture size in square pixels, when it has pictures.
+    std::optional<std::pair<int, int>> videoSize() const;
 
 private:
     // Drops what the bus holds now: news from before a seek or from loading. An error is
@@ -72,6 +80,7 @@ private:
     static void onElementSetup(GstElement*, GstElement* element, gpointer self);
     static void onSourceSetup(GstElement*, GstElement* source, gpointer self);
     static void onAboutToFinish(GstElement* playbin, gpointer self);
+    static GstBusSyncReply onSyncMessage(GstBus*, GstMessage* message, gpointer self);
     // The outputs as chosen now; again at a load after a chosen one failed.
     void setSinks();
 

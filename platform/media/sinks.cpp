@@ -5,6 +5,7 @@
 #include "platform/media/sink_choice.h"
 
 #include <QGuiApplication>
+#include <gst/video/videooverlay.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +147,21 @@ GstElement* makeVideoSink()
     if (output.missing)
         sayOnce(output.why);
     return made(output);
+}
+
+void leaveWindowEventsToUs(GstElement* videoSink)
+{
+    auto quiet = [](GstElement* element) {
+        for (const char* property : {"handle-events", "handle-expose"})
+            if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), property))
+                g_object_set(element, property, FALSE, nullptr);
+    };
+    quiet(videoSink);
+    if (GST_IS_BIN(videoSink))
+        if (GstElement* inner = gst_bin_get_by_interface(GST_BIN(videoSink), GST_TYPE_VIDEO_OVERLAY)) {
+            quiet(inner);
+            gst_object_unref(inner);
+        }
 }
 
 std::optional<std::string> missingSoundOutput()

@@ -18,6 +18,10 @@ GstElement* makeAudioSink();
 // crash the process then.
 GstElement* makeVideoSink();
 
+// For a video sink that draws in a window of ours: the window's events are ours to handle,
+// so the sink keeps no thread polling for them (its poll delays every stop by up to 50 ms).
+void leaveWindowEventsToUs(GstElement* videoSink);
+
 // When no sound output opens: why, in words for the user.
 std::optional<std::string> missingSoundOutput();
 // The engine reported an error. When an output failed in use and it is a chosen one, the

@@ -1,6 +1,7 @@
-// Which sinks play the sound and the pictures: decided without the engine, from which
-// sinks open on trial.
+// Which sinks play the sound and the pictures, and where the video window opens: decided
+// without the engine, from which sinks open on trial.
 #include "platform/media/sink_choice.h"
+#include "platform/media/video_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+using platform::media::Box;
 using platform::media::Display;
 using platform::media::FakeSink;
 using platform::media::Output;
@@ -133,6 +135,34 @@ TEST(MissingOutput, IsSaidInTheUsersWords)
     EXPECT_NE(named.find("alsasink device=hw:9"), std::string::npos) << named;
     EXPECT_NE(named.find("could not open"), std::string::npos) << named;
     EXPECT_NE(none.video("", Display::X11).why.find("picture output"), std::string::npos);
+}
+
+TEST(VideoWindowPlace, IsBesideTheWindowWhereTheScreenHasRoom)
+{
+    const Box screen{0, 0, 1024, 768};
+    const struct {
+        const char* where;
+        Box anchor;
+        int width, height;
+        Box expected;
+    } table[] = {
+        {"right, level", {134, 130, 274, 160}, 162, 146, {408, 130, 162, 146}},
+        {"left, near the right edge", {700, 130, 274, 160}, 162, 146, {538, 130, 162, 146}},
+        {"below, when neither side has room", {100, 100, 824, 300}, 162, 146,
+         {100, 400, 162, 146}},
+        {"above, when only above has room", {100, 500, 824, 268}, 162, 146,
+         {100, 354, 162, 146}},
+        {"level but inside the screen", {134, 700, 274, 60}, 162, 146, {408, 622, 162, 146}},
+        {"against the edge with the most room", {50, 50, 924, 668}, 162, 146,
+         {862, 50, 162, 146}},
+    };
+    for (const auto& row : table) {
+        const Box got = platform::media::placeBeside(row.anchor, row.width, row.height, screen);
+        EXPECT_EQ(got.x, row.expected.x) << row.where;
+        EXPECT_EQ(got.y, row.expected.y) << row.where;
+        EXPECT_EQ(got.width, row.width) << row.where;
+        EXPECT_EQ(got.height, row.height) << row.where;
+    }
 }
 
 } // namespace

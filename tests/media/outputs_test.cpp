@@ -1,20 +1,27 @@
-// Where the sound goes, as a user meets it: without a sound output that opens, every
-// medium is told once as one that cannot play.
+// Where the sound and the pictures go, as a user meets it: without a sound output that
+// opens, every medium is told once as one that cannot play; video plays in a window of the
+// program's own, which the output is handed, and closing that window is the user's stop.
+#include "platform/fs.h"
 #include "platform/media/session.h"
+#include "platform/media/window_test_sink.h"
 #include "tests/fixtures.h"
+#include "tests/media/control_form.h"
 #include "tests/media/media_fixture.h"
 
+#include <QGuiApplication>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
 
 using fixture_set::Paths;
+using media_fixture::EndLimitMs;
 using media_fixture::samples;
 using media_fixture::ScopedEnv;
 using media_fixture::StderrCapture;
 using platform::media::Session;
 
-constexpr int NotOpen = 524, Playing = 526;
+constexpr int NotOpen = 524, Stopped = 525, Playing = 526;
 
 struct Silent {
     const char* name;
@@ -69,6 +76,92 @@ TEST(NoSoundOutput, OnceThereIsOneTheMediumPlays)
     session.command("open");
     session.command("play");
     EXPECT_EQ(session.mode(), Playing);
+}
+
+// The program's top-level windows that are shown, by title.
+QWindow* shownWindow(const std::string& title)
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && window->title().toStdString() == title)
+            return window;
+    return nullptr;
+}
+
+std::string videoTitle() { return platform::fs::nameOf(samples().avi) + " - Quavelin"; }
+
+class VideoWindow : public ::testing::Test {
+protected:
+    VideoWindow()
+    {
+        platform::media::testing::registerWindowTestSink();
+        form.Show();
+        control.setFileName(samples().avi);
+    }
+    bool endsByItself()
+    {
+        return fixtures::waitUntil([&] { return control.Mode() == Stopped; }, EndLimitMs);
+    }
+
+    ScopedEnv sink{"QUAVELIN_VIDEO_SINK", std::string("windowtestsink")};
+    media_fixture::ControlForm form;
+    platform::MMControl& control = form.MMControl1;
+    StderrCapture said;
+};
+
+TEST_F(VideoWindow, IsOursTitledWithTheFileAndBesideThePlayer)
+{
+    control.setCommand("open");
+    QWindow* video = shownWindow(videoTitle());
+    ASSERT_NE(video, nullptr) << "no window titled " << videoTitle();
+    EXPECT_EQ(static_cast<std::uintptr_t>(video->winId()),
+              platform::media::testing::windowTestSinkHandle())
+        << "the output draws in a window of its own";
+    const QWindow* player = shownWindow("Transport");
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(video->frameGeometry().intersects(player->frameGeometry()))
+        << "over the window that played it";
+    control.setCommand("play");
+    EXPECT_EQ(control.Mode(), Playing);
+    EXPECT_TRUE(endsByItself());
+    EXPECT_NE(shownWindow(videoTitle()), nullptr) << "stopped at the end, it stays";
+    control.setCommand("close");
+    EXPECT_EQ(shownWindow(videoTitle()), nullptr);
+    EXPECT_TRUE(said.lines().empty());
+}
+
+TEST_F(VideoWindow, ClosingItIsTheUsersStop)
+{
+    control.setCommand("open");
+    control.setCommand("play");
+    ASSERT_EQ(control.Mode(), Playing);
+    ASSERT_NE(shownWindow(videoTitle()), nullptr);
+    shownWindow(videoTitle())->close();
+    EXPECT_EQ(control.Mode(), Stopped);
+    EXPECT_EQ(shownWindow(videoTitle()), nullptr);
+
+    // Played again, from the button or by a new click, it opens a window again.
+    control.setCommand("play");
+    EXPECT_EQ(control.Mode(), Playing);
+    EXPECT_NE(shownWindow(videoTitle()), nullptr);
+    shownWindow(videoTitle())->close();
+    control.setCommand("close");
+    control.setCommand("open");
+    control.setCommand("play");
+    EXPECT_EQ(control.Mode(), Playing);
+    EXPECT_NE(shownWindow(videoTitle()), nullptr);
+    EXPECT_TRUE(endsByItself());
+    EXPECT_TRUE(said.lines().empty()) << said.lines()[0];
+}
+
+TEST_F(VideoWindow, NoneForAnOutputThatDrawsNowhere)
+{
+    ScopedEnv fake("QUAVELIN_VIDEO_SINK", std::string("fakesink sync=true"));
+    media_fixture::ControlForm other;
+    other.MMControl1.setFileName(samples().avi);
+    other.MMControl1.setCommand("open");
+    other.MMControl1.setCommand("play");
+    EXPECT_EQ(other.MMControl1.Mode(), Playing);
+    EXPECT_EQ(shownWindow(videoTitle()), nullptr);
 }
 
 } // namespace
