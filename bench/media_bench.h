@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -59,6 +60,36 @@ struct ControlForm : platform::Form {
     ControlForm() : platform::Form(benchFormSpec()) {}
     platform::MMControl MMControl1{*this, {0, 0, 2370, 330}};
 };
+
+// One medium of each kind that the click and start benchmarks time.
+struct Medium {
+    const char* name;
+    std::string path;
+    bool video;
+};
+
+inline std::vector<Medium> oneOfEachKind(const fixture_set::Paths& paths)
+{
+    return {{"WAV", paths.wav, false}, {"MIDI", paths.midi, false}, {"AVI", paths.avi, true}};
+}
+
+// The control and the bare engine timed in turn, each going first in every other round so
+// that neither gains from the other; between(), untimed, after each round.
+inline void alternate(int rounds, std::vector<double>& control, std::vector<double>& bare,
+                      const std::function<double()>& timeControl,
+                      const std::function<double()>& timeBare,
+                      const std::function<void()>& between = {})
+{
+    for (int r = 0; r < rounds; ++r) {
+        if (r % 2)
+            bare.push_back(timeBare());
+        control.push_back(timeControl());
+        if (r % 2 == 0)
+            bare.push_back(timeBare());
+        if (between)
+            between();
+    }
+}
 
 inline double median(std::vector<double> values)
 {

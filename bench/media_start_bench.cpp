@@ -35,30 +35,16 @@ int main(int argc, char** argv)
     media_bench::SampleFolder samples;
     media_bench::ControlForm form;
 
-    const struct {
-        const char* name;
-        std::string path;
-        bool video;
-    } media[] = {
-        {"WAV", samples.paths().wav, false},
-        {"MIDI", samples.paths().midi, false},
-        {"AVI", samples.paths().avi, true},
-    };
     std::printf("play to first buffer at the sink, median of %d rounds\n", rounds);
     std::printf("%-5s %12s %12s %8s\n", "", "control ms", "playbin ms", "ratio");
-    for (const auto& medium : media) {
+    for (const auto& medium : media_bench::oneOfEachKind(samples.paths())) {
         // One of each first, so that plug-ins are loaded before anything is timed.
         controlStartMs(form.MMControl1, medium.path);
         platform::media::barePlaybinFirstBufferMs(medium.path, medium.video);
         std::vector<double> control, bare;
-        // Each goes first in every other round, so that neither gains from the other.
-        for (int r = 0; r < rounds; ++r) {
-            if (r % 2)
-                bare.push_back(platform::media::barePlaybinFirstBufferMs(medium.path, medium.video));
-            control.push_back(controlStartMs(form.MMControl1, medium.path));
-            if (r % 2 == 0)
-                bare.push_back(platform::media::barePlaybinFirstBufferMs(medium.path, medium.video));
-        }
+        media_bench::alternate(
+            rounds, control, bare, [&] { return controlStartMs(form.MMControl1, medium.path); },
+            [&] { return platform::media::barePlaybinFirstBufferMs(medium.path, medium.video); });
         const double c = media_bench::median(control), b = media_bench::median(bare);
         std::printf("%-5s %12.3f %12.3f %8.2f\n", medium.name, c, b, b > 0 ? c / b : -1);
     }

@@ -14,12 +14,13 @@ namespace {
 
 std::atomic<bool> enabled{false};
 std::atomic<bool> armed{false};
+std::atomic<bool> counting{false};
 std::atomic<gint64> armedAt{0};
 std::atomic<gint64> firstAt{0};
 
 GstPadProbeReturn onBuffer(GstPad*, GstPadProbeInfo*, gpointer)
 {
-    if (armed.load()) {
+    if (armed.load() && counting.load()) {
         gint64 none = 0;
         firstAt.compare_exchange_strong(none, g_get_monotonic_time());
     }
@@ -32,10 +33,19 @@ void enableFirstBufferClock() { enabled = true; }
 
 void armFirstBufferClock()
 {
+    armClickClock();
+    clickPlays();
+}
+
+void armClickClock()
+{
+    counting = false;
     firstAt = 0;
     armedAt = g_get_monotonic_time();
     armed = true;
 }
+
+void clickPlays() { counting = true; }
 
 double waitFirstBufferMs(int limitMs)
 {
@@ -152,6 +162,84 @@ bool BarePlayer::playing()
         gst_message_unref(message);
     }
     return d->playing;
+}
+
+namespace {
+
+// The element an automatic sink settles on, made anew; any other sink as it is.
+GstElement* settled(GstElement* sink)
+{
+    GstElementFactory* factory = gst_element_get_factory(sink);
+    if (!factory || !g_str_has_prefix(GST_OBJECT_NAME(factory), "auto"))
+        return sink;
+    gst_object_ref_sink(sink);
+    GstElement* chosen = nullptr;
+    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+        GstIterator* children = gst_bin_iterate_elements(GST_BIN(sink));
+        GValue child = G_VALUE_INIT;
+        if (gst_iterator_next(children, &child) == GST_ITERATOR_OK) {
+            GstElementFactory* made =
+                gst_element_get_factory(GST_ELEMENT(g_value_get_object(&child)));
+            chosen = made ? gst_element_factory_create(made, nullptr) : nullptr;
+            g_value_unset(&child);
+        }
+        gst_iterator_free(children);
+    }
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+    if (!chosen)
+        chosen = gst_element_factory_make("fakesink", nullptr);
+    watchFirstBuffer(chosen);
+    return chosen;
+}
+
+} // namespace
+
+BareClick::BareClick(const std::string& path, bool withVideo)
+{
+    ensureEngine();
+    playbin_ = gst_element_factory_make("playbin", nullptr);
+    if (!playbin_)
+        return;
+    gst_object_ref_sink(playbin_);
+    g_object_set(playbin_, "audio-sink", settled(makeAudioSink()), nullptr);
+    if (withVideo)
+        g_object_set(playbin_, "video-sink", settled(makeVideoSink()), nullptr);
+    gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
+    uri_ = uri ? uri : "";
+    g_free(uri);
+}
+
+BareClick::~BareClick()
+{
+    if (playbin_) {
+        gst_element_set_state(playbin_, GST_STATE_NULL);
+        gst_object_unref(playbin_);
+    }
+}
+
+double BareClick::clickMs()
+{
+    if (!playbin_)
+        return -1;
+    armClickClock();
+    gst_element_set_state(playbin_, GST_STATE_NULL);
+    g_object_set(playbin_, "uri", uri_.c_str(), nullptr);
+    gst_element_set_state(playbin_, GST_STATE_PAUSED);
+    if (gst_element_get_state(playbin_, nullptr, nullptr, 5 * GST_SECOND) !=
+        GST_STATE_CHANGE_SUCCESS) {
+        waitFirstBufferMs(0);
+        return -1;
+    }
+    clickPlays();
+    gst_element_set_state(playbin_, GST_STATE_PLAYING);
+    return waitFirstBufferMs();
+}
+
+void BareClick::stop()
+{
+    if (playbin_)
+        gst_element_set_state(playbin_, GST_STATE_PAUSED);
 }
 
 double bareBusReadNs(long reads)

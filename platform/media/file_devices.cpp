@@ -4,6 +4,9 @@
 #include "platform/media/plain_reason.h"
 #include "platform/media/riff_check.h"
 #include "platform/media/smf_check.h"
+#include "platform/media/video_window.h"
+
+#include <cstring>
 
 namespace platform::media {
 
@@ -103,8 +106,53 @@ std::string MidiDevice::explain(const EngineError& error) const
     return plainReason(error);
 }
 
-VideoDevice::VideoDevice() : FileDevice(PlaybinSetup{true, {}, {}, {}})
+VideoDevice::VideoDevice()
+    : FileDevice(PlaybinSetup{
+          .video = true,
+          .videoWindow = VideoWindow::canHoldOutputs()
+                             ? std::function<guintptr()>([this] { return window_->handOver(); })
+                             : nullptr}),
+      window_(std::make_unique<VideoWindow>())
 {
+    window_->closedByUser = [this] { stop(); };
+    window_->exposed = [this] { playbin_.expose(); };
+}
+
+VideoDevice::~VideoDevice()
+{
+    // The engine's threads reach the window until the pipeline has stopped.
+    playbin_.shutDown();
+}
+
+bool VideoDevice::open(const std::string& path)
+{
+    window_->prepare(path);
+    if (!FileDevice::open(path))
+        return false;
+    if (const auto size = playbin_.videoSize())
+        window_->show(size->first, size->second);
+    return true;
+}
+
+void VideoDevice::play()
+{
+    FileDevice::play();
+    if (state_ == State::Playing)
+        window_->showAgain();
+}
+
+void VideoDevice::close()
+{
+    FileDevice::close();
+    window_->hide();
+}
+
+State VideoDevice::state()
+{
+    const State now = FileDevice::state();
+    if (now == State::Closed)
+        window_->hide();   // it failed
+    return now;
 }
 
 std::optional<std::string> VideoDevice::whyUnplayable(const std::string& path) const

@@ -42,13 +42,24 @@ protected:
     std::string explain(const EngineError& error) const override;
 };
 
-// Pictures in the engine's own window (or nowhere, without a display) and the sound.
+class VideoWindow;
+
+// Pictures in a window of ours that the engine draws in (or nowhere, without a display)
+// and the sound. Closing the window stops the device.
 class VideoDevice : public FileDevice {
 public:
     VideoDevice();
+    ~VideoDevice() override;
+    bool open(const std::string& path) override;
+    void play() override;
+    void close() override;
+    State state() override;
 
 protected:
     std::optional<std::string> whyUnplayable(const std::string& path) const override;
+
+private:
+    std::unique_ptr<VideoWindow> window_;
 };
 
 } // namespace platform::media

@@ -4,9 +4,7 @@
 
 namespace platform::media {
 
-namespace {
-
-std::string sentence(std::string text)
+std::string asClause(std::string text)
 {
     while (!text.empty() && (text.back() == '.' || text.back() == ' '))
         text.pop_back();
@@ -15,13 +13,11 @@ std::string sentence(std::string text)
     return text.empty() ? "the engine gave no reason" : text;
 }
 
-} // namespace
-
 std::string plainReason(const EngineError& error)
 {
     using Kind = EngineError::Kind;
     if (error.fromSink)
-        return "the sound or picture output failed (" + sentence(error.message) + ")";
+        return "the sound or picture output failed (" + asClause(error.message) + ")";
     switch (error.kind) {
     case Kind::Resource:
         switch (error.code) {
@@ -57,7 +53,7 @@ std::string plainReason(const EngineError& error)
     default:
         break;
     }
-    return sentence(error.message);
+    return asClause(error.message);
 }
 
 } // namespace platform::media

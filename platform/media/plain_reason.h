@@ -7,5 +7,7 @@
 namespace platform::media {
 
 std::string plainReason(const EngineError& error);
+// The engine's sentence as a clause within ours: no final stop, no leading capital.
+std::string asClause(std::string text);
 
 } // namespace platform::media

@@ -4,6 +4,9 @@
 #include "platform/media/midi_chain.h"
 #include "platform/media/sinks.h"
 
+#include <gst/video/video.h>
+#include <gst/video/videooverlay.h>
+
 #include <utility>
 
 namespace platform::media {
@@ -51,6 +54,9 @@ EngineError engineError(GstMessage* message)
     GstObject* source = GST_MESSAGE_SRC(message);
     out.fromSink = source && GST_IS_ELEMENT(source) &&
                    GST_OBJECT_FLAG_IS_SET(source, GST_ELEMENT_FLAG_SINK);
+    if (out.fromSink)
+        if (GstElementFactory* factory = gst_element_get_factory(GST_ELEMENT(source)))
+            out.output = GST_OBJECT_NAME(factory);
     return out;
 }
 
@@ -70,12 +76,8 @@ Playbin::Playbin(PlaybinSetup setup) : setup_(std::move(setup))
     guint flags = PlayAudio | SoftVolume;
     if (setup_.video)
         flags |= PlayVideo | Deinterlace | SoftColorBalance;
-    g_object_set(pipeline_, "flags", flags, "audio-sink", makeAudioSink(), nullptr);
-    if (setup_.video)
-        g_object_set(pipeline_, "video-sink", makeVideoSink(), nullptr);
-    else
-        g_object_set(pipeline_, "video-sink", gst_element_factory_make("fakesink", nullptr),
-                     nullptr);
+    g_object_set(pipeline_, "flags", flags, nullptr);
+    setSinks();
     if (setup_.elementMade)
         g_signal_connect(pipeline_, "element-setup", G_CALLBACK(onElementSetup), this);
     if (setup_.sourceMade)
@@ -83,6 +85,22 @@ Playbin::Playbin(PlaybinSetup setup) : setup_(std::move(setup))
     if (setup_.aboutToFinish)
         g_signal_connect(pipeline_, "about-to-finish", G_CALLBACK(onAboutToFinish), this);
     bus_ = gst_element_get_bus(pipeline_);
+    if (setup_.videoWindow)
+        gst_bus_set_sync_handler(bus_, onSyncMessage, this, nullptr);
+}
+
+void Playbin::setSinks()
+{
+    sinksChosen_ = outputsGeneration();
+    g_object_set(pipeline_, "audio-sink", makeAudioSink(), nullptr);
+    if (setup_.video) {
+        GstElement* video = makeVideoSink();
+        if (setup_.videoWindow)
+            leaveWindowEventsToUs(video);
+        g_object_set(pipeline_, "video-sink", video, nullptr);
+    } else
+        g_object_set(pipeline_, "video-sink", gst_element_factory_make("fakesink", nullptr),
+                     nullptr);
 }
 
 Playbin::~Playbin() { shutDown(); }
@@ -93,6 +111,8 @@ void Playbin::shutDown()
         // No callback starts after the disconnect; one already running on a streaming
         // thread has ended when NULL is reached, since that stops every streaming thread.
         g_signal_handlers_disconnect_by_data(pipeline_, this);
+        if (bus_)
+            gst_bus_set_sync_handler(bus_, nullptr, nullptr, nullptr);
         toNull();
         gst_object_unref(std::exchange(pipeline_, nullptr));
     }
@@ -116,6 +136,18 @@ void Playbin::onAboutToFinish(GstElement* playbin, gpointer self)
     static_cast<Playbin*>(self)->setup_.aboutToFinish(playbin);
 }
 
+GstBusSyncReply Playbin::onSyncMessage(GstBus*, GstMessage* message, gpointer self)
+{
+    if (!gst_is_video_overlay_prepare_window_handle_message(message))
+        return GST_BUS_PASS;
+    const guintptr window = static_cast<Playbin*>(self)->setup_.videoWindow();
+    if (!window)
+        return GST_BUS_PASS;
+    gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(GST_MESSAGE_SRC(message)), window);
+    gst_message_unref(message);
+    return GST_BUS_DROP;
+}
+
 std::optional<EngineError> Playbin::errorFromBus(std::chrono::milliseconds wait)
 {
     if (pendingError_)
@@ -136,6 +168,8 @@ std::optional<EngineError> Playbin::load(const std::string& uri,
         return EngineError{EngineError::Kind::Core, GST_CORE_ERROR_MISSING_PLUGIN,
                            "The playbin element is missing.", {}, false};
     close();
+    if (!midi_ && sinksChosen_ != outputsGeneration())
+        setSinks();
     auto failed = [&](std::optional<EngineError> error) {
         close();
         if (!error)
@@ -288,6 +322,32 @@ News Playbin::poll()
         gst_message_unref(message);
     }
     return news;
+}
+
+void Playbin::expose()
+{
+    if (pipeline_ && setup_.videoWindow)
+        gst_video_overlay_expose(GST_VIDEO_OVERLAY(pipeline_));
+}
+
+std::optional<std::pair<int, int>> Playbin::videoSize() const
+{
+    GstPad* pad = nullptr;
+    if (pipeline_)
+        g_signal_emit_by_name(pipeline_, "get-video-pad", 0, &pad);
+    if (!pad)
+        return std::nullopt;
+    std::optional<std::pair<int, int>> size;
+    if (GstCaps* caps = gst_pad_get_current_caps(pad)) {
+        GstVideoInfo info;
+        if (gst_video_info_from_caps(&info, caps) && info.width > 0 && info.height > 0)
+            size = std::pair{static_cast<int>(gst_util_uint64_scale_int(
+                                 info.width, info.par_n, info.par_d > 0 ? info.par_d : 1)),
+                             info.height};
+        gst_caps_unref(caps);
+    }
+    gst_object_unref(pad);
+    return size;
 }
 
 GstElement* Playbin::source() const

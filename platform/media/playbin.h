@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform::media {
 
@@ -20,6 +21,7 @@ struct EngineError {
     std::string message;     // the engine's own sentence
     std::string detail;      // its debugging detail
     bool fromSink = false;   // raised by an output, not by the medium
+    std::string output{};    // when fromSink: the output element's factory
 };
 
 // What the bus said since it was last read.
@@ -32,14 +34,17 @@ struct News {
 struct PlaybinSetup {
     bool video = false;      // play pictures as well as sound
     // Called for every element the pipeline makes, from the engine's threads.
-    std::function<void(GstElement*)> elementMade;
+    std::function<void(GstElement*)> elementMade{};
     // Called for the source element once it is made, before it opens the medium.
-    std::function<void(GstElement*)> sourceMade;
+    std::function<void(GstElement*)> sourceMade{};
     // Called, from the engine's threads, when the source has read all it will: the moment
     // to name the next URI for gapless playback.
-    std::function<void(GstElement* playbin)> aboutToFinish;
+    std::function<void(GstElement* playbin)> aboutToFinish{};
     // A MIDI song, in the sequencer's pipeline instead of playbin (the hooks above unused).
     bool midiSong = false;
+    // Called, from the engine's threads, when the video output asks for a window to draw
+    // in: the native window's handle, or 0 for the output to open a window of its own.
+    std::function<guintptr()> videoWindow{};
 };
 
 class MidiChain;
@@ -72,6 +77,10 @@ public:
 
     // The source element (a reference the caller unrefs), or null.
     GstElement* source() const;
+    // Draws the last picture again in the video window (it was uncovered or resized).
+    void expose();
+    // The loaded medium's picture size in square pixels, when it has pictures.
+    std::optional<std::pair<int, int>> videoSize() const;
 
 private:
     // Drops what the bus holds now: news from before a seek or from loading. An error is
@@ -82,12 +91,16 @@ private:
     static void onSourceSetup(GstElement*, GstElement* source, gpointer self);
     static void onAboutToFinish(GstElement* playbin, gpointer self);
     void toNull();
+    static GstBusSyncReply onSyncMessage(GstBus*, GstMessage* message, gpointer self);
+    // The outputs as chosen now; again at a load after a chosen one failed.
+    void setSinks();
 
     PlaybinSetup setup_;
     std::unique_ptr<MidiChain> midi_;
     GstElement* pipeline_ = nullptr;
     GstBus* bus_ = nullptr;
     std::optional<EngineError> pendingError_;
+    unsigned sinksChosen_ = 0;
 };
 
 // The engine error carried by an ERROR message.

@@ -1,6 +1,7 @@
 #include "platform/media/playbin_device.h"
 
 #include "platform/media/plain_reason.h"
+#include "platform/media/sinks.h"
 
 #include <utility>
 
@@ -22,6 +23,10 @@ std::string PlaybinDevice::explain(const EngineError& error) const
 
 bool PlaybinDevice::load(const std::string& uri)
 {
+    if (auto missing = missingSoundOutput()) {
+        fail(Failure{*missing, false});
+        return false;
+    }
     if (auto error = playbin_.load(uri, OpenLimit)) {
         fail(*error);
         return false;
@@ -31,6 +36,7 @@ bool PlaybinDevice::load(const std::string& uri)
 
 void PlaybinDevice::fail(const EngineError& error)
 {
+    noteOutputError(error);
     fail(Failure{explain(error), !error.fromSink});
 }
 

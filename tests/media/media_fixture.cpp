@@ -87,4 +87,16 @@ ScopedEnv::~ScopedEnv()
         unsetenv(name_.c_str());
 }
 
+bool playedInRetries(platform::media::Session& session)
+{
+    bool played = false;
+    for (int retry = 0; retry < 10; ++retry) {
+        session.command("close");
+        session.command("open");
+        session.command("play");
+        played = played || session.mode() == 526;
+    }
+    return played;
+}
+
 } // namespace media_fixture

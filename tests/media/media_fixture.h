@@ -2,6 +2,7 @@
 // What the media suites share: the sample media written once into a temporary folder, a
 // capture of the control's lines on standard error, and an environment variable set for
 // one test.
+#include "platform/media/session.h"
 #include "tests/fixtures.h"
 #include "tools/fixture_set.h"
 
@@ -43,6 +44,10 @@ private:
     std::string name_;
     std::optional<std::string> old_;
 };
+
+// Closes, opens and plays ten times, as the main window retries a medium with "Auto Replay"
+// on; whether it ever read as playing.
+bool playedInRetries(platform::media::Session& session);
 
 // Generous limits: they only keep a broken test from hanging.
 constexpr int StartLimitMs = 5000;
