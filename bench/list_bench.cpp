@@ -1,5 +1,6 @@
 // Listing a folder of 100,000 files under a pattern: through the file list, through the
 // toolkit's listing alone, and by the bare system calls (readdir, fnmatch, sort), in one run.
+#include "bench/big_folder.h"
 #include "platform/form.h"
 #include "platform/fs.h"
 #include "platform/lists.h"
@@ -11,12 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
-#include <fnmatch.h>
 #include <functional>
 #include <string>
-#include <strings.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,26 +23,6 @@ namespace {
 constexpr int FileCount = 100000;
 constexpr int Rounds = 7;
 const char* const Pattern = "*.MID;*.wav";
-
-// A folder of files named like a music collection: mixed case, mixed kinds.
-std::string makeFolder(int& matching)
-{
-    std::string folder = (std::filesystem::temp_directory_path() / "quavelin-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data()))
-        return {};
-    static const char* const kinds[] = {"mid", "MID", "wav", "txt", "avi"};
-    matching = 0;
-    for (int i = 0; i < FileCount; ++i) {
-        const char* kind = kinds[i % 5];
-        char name[64];
-        std::snprintf(name, sizeof name, "/%s Track %06d.%s", i % 2 ? "Song" : "song", i, kind);
-        const int fd = ::open((folder + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            ::close(fd);
-        matching += i % 5 < 3;
-    }
-    return folder;
-}
 
 // The floor: only reading the folder's entries.
 size_t readdirAlone(const std::string& folder)
@@ -57,27 +35,6 @@ size_t readdirAlone(const std::string& folder)
         ++count;
     ::closedir(dir);
     return count;
-}
-
-// What the system offers by itself: readdir, fnmatch letter case ignored, sort.
-size_t bareListing(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.' || entry->d_type != DT_REG)
-            continue;
-        if (::fnmatch("*.mid", entry->d_name, FNM_CASEFOLD) == 0 ||
-            ::fnmatch("*.wav", entry->d_name, FNM_CASEFOLD) == 0)
-            names.emplace_back(entry->d_name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return ::strcasecmp(a.c_str(), b.c_str()) < 0;
-    });
-    return names.size();
 }
 
 // The best of some rounds, in milliseconds: the least disturbed by the rest of the machine.
@@ -100,8 +57,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
 
-    int matching = 0;
-    const std::string folder = makeFolder(matching);
+    const int matching = FileCount / 5 * 3;
+    const std::string folder = big_folder::make(FileCount);
     if (folder.empty()) {
         std::fprintf(stderr, "cannot make a folder to list\n");
         return 1;
@@ -121,7 +78,8 @@ int main(int argc, char** argv)
     const double floor = bestOf([&] { entries = readdirAlone(folder); });
     size_t bareCount = 0;
     size_t coreCount = 0;
-    const double bare = bestOf([&] { bareCount = bareListing(folder); });
+    const double bare =
+        bestOf([&] { bareCount = big_folder::bareListing(folder, {"*.mid", "*.wav"}); });
     const double core = bestOf([&] {
         coreCount = platform::fs::listFolder(folder, Pattern, false, true).files.size();
     });

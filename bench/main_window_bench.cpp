@@ -10,6 +10,7 @@
 //   main_window_bench [rounds, 9 by default] [files, 100000 by default]
 #include "app/form2.h"
 #include "app/program.h"
+#include "bench/big_folder.h"
 #include "platform/app.h"
 #include "platform/application.h"
 #include "player/form3.h"
@@ -20,12 +21,6 @@
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <fnmatch.h>
-#include <strings.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -151,41 +146,6 @@ std::string makeFolder(const std::string& name)
     return folder.string();
 }
 
-// Names like a music collection's, mixed case and kinds, every one with a dot.
-void fillFolder(const std::string& folder, int files)
-{
-    static const char* const kinds[] = {"mid", "MID", "wav", "txt", "avi"};
-    for (int i = 0; i < files; ++i) {
-        char name[64];
-        std::snprintf(name, sizeof name, "/%s Track %06d.%s", i % 2 ? "Song" : "song", i,
-                      kinds[i % 5]);
-        const int fd = ::open((folder + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            ::close(fd);
-    }
-}
-
-// What the system offers by itself for the start's "*.*": readdir, fnmatch with letter case
-// ignored, sort without regard to case.
-size_t bareListing(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.' || entry->d_type != DT_REG)
-            continue;
-        if (::fnmatch("*.*", entry->d_name, FNM_CASEFOLD) == 0)
-            names.emplace_back(entry->d_name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return ::strcasecmp(a.c_str(), b.c_str()) < 0;
-    });
-    return names.size();
-}
-
 void printRow(const char* what, const Figures& figures, double bare)
 {
     std::printf("  %-44s %7.1f %7.1f %7.1f ms  %5.2f\n", what, figures.min(), figures.median(),
@@ -215,8 +175,11 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
 
     const std::string empty = makeFolder("quavelin-window-bench-empty");
-    const std::string big = makeFolder("quavelin-window-bench-big");
-    fillFolder(big, files);
+    const std::string big = big_folder::make(files);
+    if (big.empty()) {
+        std::fprintf(stderr, "main_window_bench: cannot make a folder of files\n");
+        return 1;
+    }
 
     Figures bare, mainEmpty, mainBig, listing;
     runChild("main", big);   // the folder's entries and the program's files in the cache
@@ -226,7 +189,7 @@ int main(int argc, char** argv)
         mainBig.ms.push_back(runChild("main", big));
         QElapsedTimer clock;
         clock.start();
-        const size_t listed = bareListing(big);
+        const size_t listed = big_folder::bareListing(big, {"*.*"});
         listing.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (listed != size_t(files))
             std::fprintf(stderr, "main_window_bench: the bare listing found %zu files\n", listed);
