@@ -167,27 +167,70 @@ void appendUtf8(std::string& out, char32_t c)
 }
 
 // "*" any run of characters, "?" one character; everything else stands for itself.
-bool wildcardMatch(const char32_t* pattern, size_t patternLength, const std::u32string& name)
+template <class Char>
+bool wildcardMatch(const Char* pattern, size_t patternLength,
+                   const std::basic_string<Char>& name)
 {
     size_t p = 0, n = 0;
-    size_t star = std::u32string::npos, resume = 0;
+    size_t star = std::basic_string<Char>::npos, resume = 0;
     while (n < name.size()) {
-        if (p < patternLength && pattern[p] == U'*') {
+        if (p < patternLength && pattern[p] == Char('*')) {
             star = p++;
             resume = n;
-        } else if (p < patternLength && (pattern[p] == U'?' || pattern[p] == name[n])) {
+        } else if (p < patternLength && (pattern[p] == Char('?') || pattern[p] == name[n])) {
             ++p;
             ++n;
-        } else if (star != std::u32string::npos) {
+        } else if (star != std::basic_string<Char>::npos) {
             p = star + 1;
             n = ++resume;
         } else {
             return false;
         }
     }
-    while (p < patternLength && pattern[p] == U'*')
+    while (p < patternLength && pattern[p] == Char('*'))
         ++p;
     return p == patternLength;
+}
+
+bool isAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A part's folded text in the form of the folded name: code points, or ASCII bytes.
+template <class Part>
+const std::u32string& partText(const Part& part, const std::u32string&)
+{
+    return part.text;
+}
+template <class Part>
+const std::string& partText(const Part& part, const std::string&)
+{
+    return part.bytes;
+}
+
+// Whether a folded name matches one of the parts: equals it when the parts are literal
+// names, else matches its wildcards.
+template <class Parts, class Text>
+bool anyPartMatches(const Parts& parts, bool literal, const Text& folded)
+{
+    using Char = typename Text::value_type;
+    for (const auto& part : parts) {
+        const Text& text = partText(part, folded);
+        if (literal) {
+            if (text == folded)
+                return true;
+            continue;
+        }
+        if (wildcardMatch(text.data(), text.size(), folded))
+            return true;
+        // "x.*" also takes "x": a name without a dot has an empty extension.
+        if (part.dotStarOptional && folded.find(Char('.')) == Text::npos &&
+            wildcardMatch(text.data(), text.size() - 2, folded))
+            return true;
+    }
+    return false;
 }
 
 std::string trimmed(const std::string& text)
@@ -199,28 +242,53 @@ std::string trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// Appends the name with its letter case folded, as UTF-8.
+void appendFolded(std::string& out, const std::string& name)
+{
+    if (isAscii(name)) {
+        for (const char c : name)
+            out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c);
+        return;
+    }
+    for (size_t i = 0; i < name.size();)
+        appendUtf8(out, foldChar(decodeAt(name, i)));
+}
+
 // ---- sorting ---------------------------------------------------------------------------
 
-struct SortEntry {
-    std::string key;
-    std::string name;
-};
-
+// Sorted by the folded names, then by the names as they are. The folded names lie in one
+// buffer and the sort moves small keys, not strings: a folder of 100,000 files sorts
+// without 100,000 allocations.
 std::vector<std::string> sortedNames(std::vector<std::string> names)
 {
-    std::vector<SortEntry> entries;
-    entries.reserve(names.size());
-    for (auto& name : names) {
-        std::string key = fs::foldedName(name);
-        entries.push_back({std::move(key), std::move(name)});
+    struct Key {
+        size_t offset;
+        size_t length;
+        size_t index;
+    };
+    std::string folded;
+    std::vector<Key> keys;
+    keys.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        const size_t offset = folded.size();
+        appendFolded(folded, names[i]);
+        keys.push_back({offset, folded.size() - offset, i});
     }
-    std::sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
-        return a.key != b.key ? a.key < b.key : a.name < b.name;
+    const char* text = folded.data();
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        const int order = std::char_traits<char>::compare(text + a.offset, text + b.offset,
+                                                          std::min(a.length, b.length));
+        if (order != 0)
+            return order < 0;
+        if (a.length != b.length)
+            return a.length < b.length;
+        return names[a.index] < names[b.index];
     });
-    names.clear();
-    for (auto& entry : entries)
-        names.push_back(std::move(entry.name));
-    return names;
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(names[key.index]));
+    return sorted;
 }
 
 // ---- mount table -----------------------------------------------------------------------
@@ -475,17 +543,8 @@ namespace fs {
 
 std::string foldedName(const std::string& name)
 {
-    const bool ascii = std::all_of(name.begin(), name.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     std::string out;
-    out.reserve(name.size());
-    if (ascii) {
-        for (const char c : name)
-            out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c);
-        return out;
-    }
-    for (size_t i = 0; i < name.size();)
-        appendUtf8(out, foldChar(decodeAt(name, i)));
+    appendFolded(out, name);
     return out;
 }
 
@@ -508,9 +567,12 @@ NameFilter NameFilter::wildcards(const std::string& pattern)
         if (!part.empty()) {
             Part compiled;
             decodeFolded(part, compiled.text);
+            appendFolded(compiled.bytes, part);
             const auto& text = compiled.text;
             compiled.dotStarOptional =
                 text.size() >= 2 && text[text.size() - 2] == U'.' && text.back() == U'*';
+            filter.asciiParts_ = filter.asciiParts_ && isAscii(part);
+            filter.everyName_ = filter.everyName_ || text == U"*" || text == U"*.*";
             filter.parts_.push_back(std::move(compiled));
         }
         start = end + 1;
@@ -524,28 +586,26 @@ NameFilter NameFilter::literal(const std::string& name)
     filter.literal_ = true;
     Part compiled;
     decodeFolded(name, compiled.text);
+    appendFolded(compiled.bytes, name);
+    filter.asciiParts_ = isAscii(name);
     filter.parts_.push_back(std::move(compiled));
     return filter;
 }
 
 bool NameFilter::matches(const std::string& name) const
 {
+    if (everyName_)
+        return true;
+    // Most names are plain ASCII: their bytes are matched as they are, without decoding.
+    if (asciiParts_ && isAscii(name)) {
+        thread_local std::string folded;
+        folded.clear();
+        appendFolded(folded, name);
+        return anyPartMatches(parts_, literal_, folded);
+    }
     thread_local std::u32string folded;
     decodeFolded(name, folded);
-    for (const auto& part : parts_) {
-        if (literal_) {
-            if (part.text == folded)
-                return true;
-            continue;
-        }
-        if (wildcardMatch(part.text.data(), part.text.size(), folded))
-            return true;
-        // "x.*" also takes "x": a name without a dot has an empty extension.
-        if (part.dotStarOptional && folded.find(U'.') == std::u32string::npos &&
-            wildcardMatch(part.text.data(), part.text.size() - 2, folded))
-            return true;
-    }
-    return false;
+    return anyPartMatches(parts_, literal_, folded);
 }
 
 bool matchesPattern(const std::string& name, const std::string& pattern)

@@ -56,10 +56,13 @@ public:
 private:
     struct Part {
         std::u32string text;         // letter case folded
+        std::string bytes;           // the same as UTF-8, for matching plain ASCII names
         bool dotStarOptional = false; // ends in ".*", which a name without a dot may lack
     };
     std::vector<Part> parts_;
     bool literal_ = false;
+    bool asciiParts_ = true;         // every part is plain ASCII
+    bool everyName_ = false;         // a part is "*" or "*.*"
 };
 Listing listFolder(const std::string& folder, const NameFilter& filter, bool wantFolders,
                    bool wantFiles);

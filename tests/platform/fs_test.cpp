@@ -96,14 +96,20 @@ TEST(NamePattern, LiteralNameHasNoWildcards)
     EXPECT_FALSE(fs::NameFilter::literal("x;y?.mid").matches("y1.mid"));
 }
 
+// Both roads to the order: the comparison, and a folder's listing.
 TEST(NameOrder, SortsWithoutRegardToCase)
 {
-    std::vector<std::string> names = {"b.mid", "A.mid", "a.mid", "C.wav", "_x", "Zeta", "ärger",
-                                      "Äpfel", "10.mid", "9.mid"};
+    std::vector<std::string> names = {"b.mid", "A.mid", "a.mid", "C.wav", "_x",    "Zeta", "ärger",
+                                      "Äpfel", "10.mid", "9.mid", "zet",  "ZETA.x", "Ärg"};
+    fixtures::TempFolder folder;
+    for (const auto& name : names)
+        folder.write(name);
     std::sort(names.begin(), names.end(), fs::nameLess);
-    const std::vector<std::string> expected = {"10.mid", "9.mid", "_x",   "A.mid", "a.mid",
-                                               "b.mid",  "C.wav", "Zeta", "Äpfel", "ärger"};
+    const std::vector<std::string> expected = {"10.mid", "9.mid", "_x",     "A.mid",
+                                               "a.mid",  "b.mid", "C.wav",  "zet",
+                                               "Zeta",   "ZETA.x", "Äpfel", "Ärg", "ärger"};
     EXPECT_EQ(names, expected);
+    EXPECT_EQ(fs::listFolder(folder.path(), "*.*", false, true).files, expected);
     EXPECT_FALSE(fs::nameLess("a", "a"));
     EXPECT_EQ(fs::foldedName("GM_RESET.MID"), "gm_reset.mid");
     EXPECT_EQ(fs::foldedName("ÄÖÜ"), "äöü");
