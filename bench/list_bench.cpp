@@ -1,5 +1,6 @@
 // Listing a folder of 100,000 files under a pattern: through the file list, through the
-// toolkit's listing alone, and by the bare system calls (readdir, fnmatch, sort), in one run.
+// toolkit's listing alone, and by the bare system calls (readdir, fnmatch, sort), in one run;
+// each read afresh, and the file list once more right after a listing of the same folder.
 #include "bench/big_folder.h"
 #include "platform/form.h"
 #include "platform/fs.h"
@@ -37,11 +38,17 @@ size_t readdirAlone(const std::string& folder)
     return count;
 }
 
+// Whether a round first waits until the toolkit reads the folder anew: a read is kept for
+// a moment, so that the lists of one folder read it once.
+enum class Read { Afresh, AgainAtOnce };
+
 // The best of some rounds, in milliseconds: the least disturbed by the rest of the machine.
-double bestOf(const std::function<void()>& work)
+double bestOf(const std::function<void()>& work, Read read = Read::Afresh)
 {
     double best = 1e300;
     for (int round = 0; round < Rounds; ++round) {
+        if (read == Read::Afresh)
+            ::usleep(1100 * 1000);
         QElapsedTimer clock;
         clock.start();
         work();
@@ -75,11 +82,12 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     size_t entries = 0;
-    const double floor = bestOf([&] { entries = readdirAlone(folder); });
+    const double floor = bestOf([&] { entries = readdirAlone(folder); }, Read::AgainAtOnce);
     size_t bareCount = 0;
     size_t coreCount = 0;
-    const double bare =
-        bestOf([&] { bareCount = big_folder::bareListing(folder, {"*.mid", "*.wav"}); });
+    const double bare = bestOf(
+        [&] { bareCount = big_folder::bareListing(folder, {"*.mid", "*.wav"}); },
+        Read::AgainAtOnce);
     const double core = bestOf([&] {
         coreCount = platform::fs::listFolder(folder, Pattern, false, true).files.size();
     });
@@ -88,6 +96,7 @@ int main(int argc, char** argv)
         list.setPattern(Pattern);
         QApplication::processEvents();   // the view lays out and draws its first rows
     });
+    const double again = bestOf([&] { list.setPattern(Pattern); }, Read::AgainAtOnce);
 
     std::printf("folder of %d files, %d matching \"%s\" (listed: bare %zu, toolkit %zu, "
                 "file list %d)\n",
@@ -98,6 +107,7 @@ int main(int argc, char** argv)
     std::printf("  fs::listFolder                    %8.1f ms  %.2f\n", core, core / bare);
     std::printf("  FileList.setPattern               %8.1f ms  %.2f\n", write, write / bare);
     std::printf("  FileList.setPattern, drawn        %8.1f ms  %.2f\n", shown, shown / bare);
+    std::printf("  FileList.setPattern, again at once %7.1f ms  %.2f\n", again, again / bare);
 
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

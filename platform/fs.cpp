@@ -3,6 +3,8 @@
 #include "platform/error.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -12,8 +14,12 @@
 #include <fstream>
 #include <limits.h>
 #include <locale.h>
+#include <memory>
+#include <mutex>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <wctype.h>
 
@@ -79,6 +85,10 @@ std::pair<std::string, std::string> splitLast(const std::string& path)
 
 bool isHidden(const char* name) { return name[0] == '.'; }
 
+// Counts the changes this program makes to files and folders (and to its current folder),
+// so that a folder read before one is read again.
+std::atomic<unsigned> changesMadeHere{0};
+
 // ---- letter case -----------------------------------------------------------------------
 
 // Bytes that are not UTF-8 stand for themselves, as code points no valid text has.
@@ -105,7 +115,7 @@ char32_t foldChar(char32_t c)
 }
 
 // Decodes one UTF-8 sequence at text[i]; a malformed one yields its first byte, raw.
-char32_t decodeAt(const std::string& text, size_t& i)
+char32_t decodeAt(std::string_view text, size_t& i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -138,7 +148,7 @@ char32_t decodeAt(const std::string& text, size_t& i)
     return code;
 }
 
-void decodeFolded(const std::string& text, std::u32string& out)
+void decodeFolded(std::string_view text, std::u32string& out)
 {
     out.clear();
     for (size_t i = 0; i < text.size();)
@@ -192,7 +202,7 @@ bool wildcardMatch(const Char* pattern, size_t patternLength,
     return p == patternLength;
 }
 
-bool isAscii(const std::string& text)
+bool isAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -243,7 +253,7 @@ std::string trimmed(const std::string& text)
 }
 
 // Appends the name with its letter case folded, as UTF-8.
-void appendFolded(std::string& out, const std::string& name)
+void appendFolded(std::string& out, std::string_view name)
 {
     if (isAscii(name)) {
         for (const char c : name)
@@ -341,18 +351,21 @@ bool holds(const std::string& volume, const std::string& path)
 
 void ChDir(const std::string& folder)
 {
+    ++changesMadeHere;
     if (::chdir(folder.c_str()) != 0)
         throw Error("Cannot change to the folder " + quoted(folder) + ": " + reason(errno) + ".");
 }
 
 void MkDir(const std::string& folder)
 {
+    ++changesMadeHere;
     if (::mkdir(folder.c_str(), 0777) != 0)
         throw Error("Cannot make the folder " + quoted(folder) + ": " + reason(errno) + ".");
 }
 
 void Kill(const std::string& pathPattern)
 {
+    ++changesMadeHere;
     const auto [folder, pattern] = splitLast(pathPattern);
     if (pattern.empty())
         throw Error("Cannot delete " + quoted(pathPattern) + ": no file name is given.");
@@ -411,6 +424,7 @@ void Kill(const std::string& pathPattern)
 
 void FileCopy(const std::string& source, const std::string& target)
 {
+    ++changesMadeHere;
     const auto fail = [&](const std::string& why) {
         throw Error("Cannot copy " + quoted(source) + " to " + quoted(target) + ": " + why + ".");
     };
@@ -504,6 +518,7 @@ void FileCopy(const std::string& source, const std::string& target)
 
 void DeleteFile(const std::string& path)
 {
+    ++changesMadeHere;
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0)
         throw Error("The file \"" + path + "\" could not be deleted: " + std::strerror(errno) +
@@ -592,7 +607,7 @@ NameFilter NameFilter::literal(const std::string& name)
     return filter;
 }
 
-bool NameFilter::matches(const std::string& name) const
+bool NameFilter::matches(std::string_view name) const
 {
     if (everyName_)
         return true;
@@ -615,6 +630,100 @@ bool matchesPattern(const std::string& name, const std::string& pattern)
 
 // ---- listing ---------------------------------------------------------------------------
 
+namespace {
+
+// A folder's visible entries as read, each name with the type the folder tells. The names
+// lie one after another in one buffer.
+struct FolderRead {
+    struct Entry {
+        size_t offset;
+        size_t length;
+        unsigned char type;
+    };
+    std::string folder;
+    struct stat seen {};                            // the folder as its read began
+    std::chrono::steady_clock::time_point at;       // when its read began
+    unsigned changes = 0;                           // changesMadeHere then
+    std::string names;
+    std::vector<Entry> entries;
+
+    std::string_view name(const Entry& entry) const
+    {
+        return std::string_view(names).substr(entry.offset, entry.length);
+    }
+};
+
+// The last read, kept so that the folder list and the file list of a window, which show one
+// folder one right after the other, read it once. It serves again only moments later, with
+// no change made here since and the folder's state as it was; and only when the folder's
+// last change lay well before the read, so that a change within the file system's clock
+// tick (two seconds on FAT) cannot leave its time as it was.
+std::mutex keptLock;
+std::shared_ptr<const FolderRead> kept;
+constexpr auto KeptFor = std::chrono::seconds(1);
+constexpr time_t CoarsestClockTick = 2;
+
+bool sameState(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_size == b.st_size &&
+           a.st_nlink == b.st_nlink && a.st_mode == b.st_mode && a.st_uid == b.st_uid &&
+           a.st_gid == b.st_gid;
+}
+
+bool changedWellBefore(const struct stat& folder, const timespec& readStart)
+{
+    return folder.st_mtim.tv_sec < readStart.tv_sec - CoarsestClockTick;
+}
+
+std::shared_ptr<const FolderRead> readFolder(const std::string& folder)
+{
+    const auto cannotRead = [&](int error) {
+        return Error("The folder " + quoted(folder) + " cannot be read: " + reason(error) + ".");
+    };
+    struct stat now {};
+    const bool stated = ::stat(folder.c_str(), &now) == 0;
+    const auto at = std::chrono::steady_clock::now();
+    {
+        const std::lock_guard<std::mutex> lock(keptLock);
+        if (stated && kept && kept->folder == folder && kept->changes == changesMadeHere &&
+            at - kept->at < KeptFor && sameState(kept->seen, now))
+            return kept;
+        kept.reset();
+    }
+    auto read = std::make_shared<FolderRead>();
+    read->folder = folder;
+    read->at = at;
+    read->changes = changesMadeHere;
+    timespec started {};
+    ::clock_gettime(CLOCK_REALTIME, &started);
+    FolderHandle dir(folder);
+    if (!dir)
+        throw cannotRead(errno);
+    const bool seen = ::fstat(dir.fd(), &read->seen) == 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                throw cannotRead(errno);
+            break;
+        }
+        if (isHidden(entry->d_name))
+            continue;
+        const size_t offset = read->names.size();
+        read->names += entry->d_name;
+        read->entries.push_back({offset, read->names.size() - offset, entry->d_type});
+    }
+    if (seen && changedWellBefore(read->seen, started)) {
+        const std::lock_guard<std::mutex> lock(keptLock);
+        kept = read;
+    }
+    return read;
+}
+
+} // namespace
+
 Listing listFolder(const std::string& folder, const std::string& pattern, bool wantFolders,
                    bool wantFiles)
 {
@@ -624,34 +733,20 @@ Listing listFolder(const std::string& folder, const std::string& pattern, bool w
 Listing listFolder(const std::string& folder, const NameFilter& filter, bool wantFolders,
                    bool wantFiles)
 {
-    const auto cannotRead = [&](int error) {
-        return Error("The folder " + quoted(folder) + " cannot be read: " + reason(error) + ".");
-    };
     if (folder.empty())
         throw Error("No folder is given to read.");
-    FolderHandle dir(folder);
-    if (!dir)
-        throw cannotRead(errno);
+    const std::shared_ptr<const FolderRead> read = readFolder(folder);
     std::vector<std::string> folders, files;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir.get());
-        if (!entry) {
-            if (errno != 0)
-                throw cannotRead(errno);
-            break;
-        }
-        const char* name = entry->d_name;
-        if (isHidden(name))
-            continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        bool isFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+    for (const FolderRead::Entry& entry : read->entries) {
+        const std::string_view name = read->name(entry);
+        bool isFolder = entry.type == DT_DIR;
+        bool isFile = entry.type == DT_REG;
+        if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
             // Only these need the entry's attributes, and only when the answer matters.
             if (!wantFolders && !(wantFiles && filter.matches(name)))
                 continue;
             struct stat st {};
-            if (::fstatat(dir.fd(), name, &st, 0) != 0)
+            if (::stat(join(folder, std::string(name)).c_str(), &st) != 0)
                 continue;   // a link that leads nowhere
             isFolder = S_ISDIR(st.st_mode);
             isFile = S_ISREG(st.st_mode);

@@ -1,6 +1,7 @@
 #pragma once
 // File services and folder listing, without Qt.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -51,7 +52,7 @@ class NameFilter {
 public:
     static NameFilter wildcards(const std::string& pattern);
     static NameFilter literal(const std::string& name);
-    bool matches(const std::string& name) const;
+    bool matches(std::string_view name) const;
 
 private:
     struct Part {

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,6 +261,100 @@ TEST(ListFolder, OddNamesAreListedAndMatchedLiterally)
                   std::vector<std::string>{name});
     }
 }
+
+// A folder read for the folder list serves the file list read right after it, only while
+// nothing has changed: every change made between the two reads shows in the second, also
+// one that leaves the folder's time as it was.
+struct ChangeBetweenReads {
+    const char* change;
+    std::function<void(const std::string& folder, const fixtures::TempFolder& elsewhere)> make;
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
+
+void PrintTo(const ChangeBetweenReads& row, std::ostream* os) { *os << row.change; }
+
+// The folder last changed long ago, so that its time alone would tell a later change.
+void setOldTime(const std::string& folder)
+{
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), old, 0), 0);
+}
+
+class ListFolderTwice : public ::testing::TestWithParam<ChangeBetweenReads> {};
+
+TEST_P(ListFolderTwice, SeesEveryChangeMadeBetweenTheReads)
+{
+    const ChangeBetweenReads& row = GetParam();
+    fixtures::TempFolder parent;
+    fixtures::TempFolder elsewhere;
+    const std::string folder = parent.mkdir("music");
+    parent.write("music/a.mid");
+    parent.write("music/b.wav");
+    parent.mkdir("music/sub");
+    stdfs::create_symlink(elsewhere.write("t.mid"), folder + "/l.mid");
+    setOldTime(folder);
+    ASSERT_EQ(fs::listFolder(folder, "", true, false).folders, std::vector<std::string>{"sub"});
+
+    row.make(folder, elsewhere);
+
+    const auto listing = fs::listFolder(folder, "*.*", true, true);
+    EXPECT_EQ(listing.folders, row.folders);
+    EXPECT_EQ(listing.files, row.files);
+}
+
+using Strings = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListFolderTwice,
+    ::testing::Values(
+        ChangeBetweenReads{"nothing", [](const std::string&, const fixtures::TempFolder&) {},
+                           Strings{"sub"}, Strings{"a.mid", "b.wav", "l.mid"}},
+        ChangeBetweenReads{"a file added",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               std::ofstream(folder + "/c.mid") << "x";
+                           },
+                           Strings{"sub"}, Strings{"a.mid", "b.wav", "c.mid", "l.mid"}},
+        ChangeBetweenReads{"a file renamed",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               stdfs::rename(folder + "/b.wav", folder + "/B2.wav");
+                           },
+                           Strings{"sub"}, Strings{"a.mid", "B2.wav", "l.mid"}},
+        ChangeBetweenReads{"a folder removed",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               stdfs::remove(folder + "/sub");
+                           },
+                           Strings{}, Strings{"a.mid", "b.wav", "l.mid"}},
+        ChangeBetweenReads{"a link now leads to a folder",
+                           [](const std::string&, const fixtures::TempFolder& elsewhere) {
+                               stdfs::remove(elsewhere / "t.mid");
+                               elsewhere.mkdir("t.mid");
+                           },
+                           Strings{"l.mid", "sub"}, Strings{"a.mid", "b.wav"}},
+        ChangeBetweenReads{"a link now leads nowhere",
+                           [](const std::string&, const fixtures::TempFolder& elsewhere) {
+                               stdfs::remove(elsewhere / "t.mid");
+                           },
+                           Strings{"sub"}, Strings{"a.mid", "b.wav"}},
+        ChangeBetweenReads{"another folder in its place, with the same time",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               stdfs::rename(folder, folder + ".old");
+                               stdfs::create_directory(folder);
+                               std::ofstream(folder + "/z.wav") << "x";
+                               setOldTime(folder);
+                           },
+                           Strings{}, Strings{"z.wav"}},
+        ChangeBetweenReads{"a copy made here, the folder's time put back",
+                           [](const std::string& folder, const fixtures::TempFolder& elsewhere) {
+                               platform::FileCopy(elsewhere / "t.mid", folder + "/c.mid");
+                               setOldTime(folder);
+                           },
+                           Strings{"sub"}, Strings{"a.mid", "b.wav", "c.mid", "l.mid"}},
+        ChangeBetweenReads{"a file deleted here, the folder's time put back",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               platform::DeleteFile(folder + "/a.mid");
+                               setOldTime(folder);
+                           },
+                           Strings{"sub"}, Strings{"b.wav", "l.mid"}}));
 
 TEST(ListFolder, FolderThatCannotBeReadThrowsNamingItAndWhy)
 {
