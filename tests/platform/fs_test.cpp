@@ -112,6 +112,17 @@ TEST(NameOrder, SortsWithoutRegardToCase)
                                                "Zeta",   "ZETA.x", "Äpfel", "Ärg", "ärger"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(fs::listFolder(folder.path(), "*.*", false, true).files, expected);
+
+    // Names alike for their first fifteen characters and more, and names ending within them.
+    fixtures::TempFolder alike;
+    const std::vector<std::string> alikeInOrder = {
+        "Song Track 01",          "song track 0123",         "Song Track 01234567",
+        "song track 012345678",   "Song Track 012345678a",   "song track 012345678a",
+        "song track 012345678ab", "song track 012345678b",   "song track 012345679",
+        "song track 01A",         "Song Track 01b"};
+    for (const auto& name : alikeInOrder)
+        alike.write(name);
+    EXPECT_EQ(fs::listFolder(alike.path(), "*.*", false, true).files, alikeInOrder);
     EXPECT_FALSE(fs::nameLess("a", "a"));
     EXPECT_EQ(fs::foldedName("GM_RESET.MID"), "gm_reset.mid");
     EXPECT_EQ(fs::foldedName("ÄÖÜ"), "äöü");
