@@ -3,14 +3,18 @@
 #include "platform/error.h"
 #include "platform/internal.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,17 +27,41 @@ namespace internal {
 
 QPixmap picture(const std::string& name)
 {
+    // Drawn once a run: every window's icon is the same picture, and the artwork does not
+    // change while the program runs.
+    const QString key = "quavelin-art:" + qs(name);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
     const QString svg = ":/art/" + qs(name) + ".svg";
     if (QFile::exists(svg)) {
         QSvgRenderer renderer(svg);
         const QSize size = renderer.defaultSize();
-        QPixmap pixmap(size.isValid() ? size : QSize(32, 32));
+        pixmap = QPixmap(size.isValid() ? size : QSize(32, 32));
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         renderer.render(&painter);
-        return pixmap;
+    } else {
+        pixmap = QPixmap(":/art/" + qs(name) + ".png");
     }
-    return QPixmap(":/art/" + qs(name) + ".png");
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QIcon styleIcon(QStyle::StandardPixmap which)
+{
+    // Kept by the application object, so that the icons go before the window system does.
+    struct Icons : QObject {
+        using QObject::QObject;
+        QHash<int, QIcon> made;
+    };
+    static QPointer<Icons> icons;
+    if (!icons)
+        icons = new Icons(qApp);
+    const auto found = icons->made.constFind(which);
+    if (found != icons->made.constEnd())
+        return *found;
+    return icons->made[which] = QApplication::style()->standardIcon(which);
 }
 
 QButtonGroup* optionGroup(QWidget* holder)

@@ -828,11 +828,13 @@ std::string volumeAmong(const std::string& path, const std::vector<std::string>&
     return best;
 }
 
-std::string volumeOf(const std::string& path)
+std::string volumeOf(const std::string& path) { return volumeOf(path, volumes()); }
+
+std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes)
 {
     // Links are followed where the path exists: a link may lead onto another volume.
     const std::string real = RealPath(path);
-    return volumeAmong(real.empty() ? path : real, volumes());
+    return volumeAmong(real.empty() ? path : real, volumes);
 }
 
 // ---- paths -----------------------------------------------------------------------------

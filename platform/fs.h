@@ -81,8 +81,9 @@ std::string volumeAmong(const std::string& path, const std::vector<std::string>&
 // The volumes ("/" first, then mount points of storage and network file systems).
 // The mount table is /proc/self/mounts, or the file that QUAVELIN_MOUNTS names (tests).
 std::vector<std::string> volumes();
-// The volume (mount point) that holds a path.
+// The volume (mount point) that holds a path, among the volumes given or those mounted now.
 std::string volumeOf(const std::string& path);
+std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes);
 
 // "/a/b" + "c" -> "/a/b/c"; "/" + "c" -> "/c".
 std::string join(const std::string& folder, const std::string& name);

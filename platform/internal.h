@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared inside the toolkit; they speak Qt and never leave platform/.
+#include <QIcon>
 #include <QPixmap>
+#include <QStyle>
 #include <QString>
 #include <string>
 
@@ -14,6 +16,9 @@ inline std::string ss(const QString& text) { return text.toStdString(); }
 
 // A picture of the program's artwork by name ("cd" is ":/art/cd.svg"), at its natural size.
 QPixmap picture(const std::string& name);
+// One of the style's icons (a drive, a folder), made once a run: the style reads its
+// pictures anew at every request.
+QIcon styleIcon(QStyle::StandardPixmap which);
 // The one group of option buttons of a container.
 QButtonGroup* optionGroup(QWidget* holder);
 
