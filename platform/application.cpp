@@ -2,6 +2,7 @@
 
 #include "platform/app.h"
 #include "platform/internal.h"
+#include "platform/warm_up.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,6 +13,7 @@ namespace platform {
 struct Application::Impl {
     Impl(int& argc, char** argv) : qt(argc, argv) {}
     QApplication qt;
+    WarmUp warmUp;
 };
 
 Application::Application(int& argc, char** argv)
