@@ -4,6 +4,9 @@
 // 100,000 files, whose share is set against the bare listing of that folder (readdir, a
 // wildcard match without regard to letter case, a sort by name) measured in the same run.
 //
+// Also the start with a file to play on the command line, which opens the file before the
+// window shows.
+//
 // Runs in the X server that DISPLAY names; without one, on the offscreen platform (then the
 // figures leave out the window system).
 //
@@ -14,6 +17,7 @@
 #include "platform/app.h"
 #include "platform/application.h"
 #include "player/form3.h"
+#include "tools/sample_media.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,10 +73,10 @@ private:
 };
 
 // The program as main() starts it, with the splash's tick timed.
-int startTheProgram(int argc, char** argv)
+int startTheProgram(int argc, char** argv, const std::string& commandLine)
 {
     platform::Application application(argc, argv);
-    platform::app::setCommandLine(std::string());
+    platform::app::setCommandLine(commandLine);
     QElapsedTimer clock;
     FirstPaint paint(
         [] {
@@ -120,11 +125,11 @@ struct Figures {
 };
 
 // Runs this program again in a child role in the folder; its one figure, or a negative one.
-double runChild(const char* role, const std::string& folder)
+double runChild(const char* role, const std::string& folder, const std::string& commandLine = {})
 {
     QProcess child;
     child.setProgram(QString::fromStdString(stdfs::read_symlink("/proc/self/exe").string()));
-    child.setArguments({"--child", role});
+    child.setArguments({"--child", role, QString::fromStdString(commandLine)});
     child.setWorkingDirectory(QString::fromStdString(folder));
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start();
@@ -159,7 +164,9 @@ int main(int argc, char** argv)
     if (argc > 2 && std::string(argv[1]) == "--child") {
         int childArgc = 1;
         const std::string role = argv[2];
-        return role == "main" ? startTheProgram(childArgc, argv) : startABareWindow(childArgc, argv);
+        if (role == "bare")
+            return startABareWindow(childArgc, argv);
+        return startTheProgram(childArgc, argv, argc > 3 ? argv[3] : "");
     }
     const int rounds = std::max(1, argc > 1 ? std::atoi(argv[1]) : 9);
     const int files = std::max(1, argc > 2 ? std::atoi(argv[2]) : 100000);
@@ -181,12 +188,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Figures bare, mainEmpty, mainBig, listing;
+    const std::string song = empty + "/tone.wav";
+    std::ofstream(song, std::ios::binary) << sample_media::toneWav(0.5, 22050, 1);
+
+    Figures bare, mainEmpty, mainBig, fileStart, listing;
     runChild("main", big);   // the folder's entries and the program's files in the cache
+    runChild("main", empty, "/play " + song);
     for (int round = 0; round < rounds; ++round) {
         bare.ms.push_back(runChild("bare", empty));
         mainEmpty.ms.push_back(runChild("main", empty));
         mainBig.ms.push_back(runChild("main", big));
+        fileStart.ms.push_back(runChild("main", empty, "/play " + song));
         QElapsedTimer clock;
         clock.start();
         const size_t listed = big_folder::bareListing(big, {"*.*"});
@@ -194,7 +206,7 @@ int main(int argc, char** argv)
         if (listed != size_t(files))
             std::fprintf(stderr, "main_window_bench: the bare listing found %zu files\n", listed);
     }
-    for (const Figures* figures : {&bare, &mainEmpty, &mainBig}) {
+    for (const Figures* figures : {&bare, &mainEmpty, &mainBig, &fileStart}) {
         if (figures->min() < 0) {
             std::fprintf(stderr, "main_window_bench: a start did not paint its window\n");
             return 1;
@@ -211,6 +223,7 @@ int main(int argc, char** argv)
     printRow("bare Qt window", bare, bare.median());
     printRow("main window, empty working folder", mainEmpty, bare.median());
     printRow("main window, working folder of files", mainBig, bare.median());
+    printRow("main window, a file on the command line", fileStart, bare.median());
     const double share = mainBig.median() - mainEmpty.median();
     std::printf("the folder of %d files:\n", files);
     std::printf("  %-44s %7.1f %7.1f %7.1f ms  1.00\n", "bare readdir + fnmatch + sort",
