@@ -41,6 +41,8 @@ struct Listing {
 // cannot be read.
 // Files are plain files (or links to them): devices, pipes and sockets are left out, and
 // so are links that lead nowhere.
+// A folder listed again within a second, unchanged since, is not read again: the folder
+// list and the file list of one folder share one read.
 Listing listFolder(const std::string& folder, const std::string& pattern, bool wantFolders,
                    bool wantFiles);
 
