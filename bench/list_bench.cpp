@@ -1,5 +1,7 @@
 // Listing a folder of 100,000 files under a pattern: through the file list, through the
-// toolkit's listing alone, and by the bare system calls (readdir, fnmatch, sort), in one run.
+// toolkit's listing alone, and by the bare system calls (readdir, fnmatch, sort), in one run;
+// each read afresh, and the file list once more right after a listing of the same folder.
+#include "bench/big_folder.h"
 #include "platform/form.h"
 #include "platform/fs.h"
 #include "platform/lists.h"
@@ -11,12 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
-#include <fnmatch.h>
 #include <functional>
 #include <string>
-#include <strings.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,26 +24,6 @@ namespace {
 constexpr int FileCount = 100000;
 constexpr int Rounds = 7;
 const char* const Pattern = "*.MID;*.wav";
-
-// A folder of files named like a music collection: mixed case, mixed kinds.
-std::string makeFolder(int& matching)
-{
-    std::string folder = (std::filesystem::temp_directory_path() / "quavelin-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data()))
-        return {};
-    static const char* const kinds[] = {"mid", "MID", "wav", "txt", "avi"};
-    matching = 0;
-    for (int i = 0; i < FileCount; ++i) {
-        const char* kind = kinds[i % 5];
-        char name[64];
-        std::snprintf(name, sizeof name, "/%s Track %06d.%s", i % 2 ? "Song" : "song", i, kind);
-        const int fd = ::open((folder + name).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            ::close(fd);
-        matching += i % 5 < 3;
-    }
-    return folder;
-}
 
 // The floor: only reading the folder's entries.
 size_t readdirAlone(const std::string& folder)
@@ -59,32 +38,17 @@ size_t readdirAlone(const std::string& folder)
     return count;
 }
 
-// What the system offers by itself: readdir, fnmatch letter case ignored, sort.
-size_t bareListing(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.' || entry->d_type != DT_REG)
-            continue;
-        if (::fnmatch("*.mid", entry->d_name, FNM_CASEFOLD) == 0 ||
-            ::fnmatch("*.wav", entry->d_name, FNM_CASEFOLD) == 0)
-            names.emplace_back(entry->d_name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return ::strcasecmp(a.c_str(), b.c_str()) < 0;
-    });
-    return names.size();
-}
+// Whether a round first waits until the toolkit reads the folder anew: a read is kept for
+// a moment, so that the lists of one folder read it once.
+enum class Read { Afresh, AgainAtOnce };
 
 // The best of some rounds, in milliseconds: the least disturbed by the rest of the machine.
-double bestOf(const std::function<void()>& work)
+double bestOf(const std::function<void()>& work, Read read = Read::Afresh)
 {
     double best = 1e300;
     for (int round = 0; round < Rounds; ++round) {
+        if (read == Read::Afresh)
+            ::usleep(1100 * 1000);
         QElapsedTimer clock;
         clock.start();
         work();
@@ -100,8 +64,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
 
-    int matching = 0;
-    const std::string folder = makeFolder(matching);
+    const int matching = FileCount / 5 * 3;
+    const std::string folder = big_folder::make(FileCount);
     if (folder.empty()) {
         std::fprintf(stderr, "cannot make a folder to list\n");
         return 1;
@@ -118,10 +82,12 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     size_t entries = 0;
-    const double floor = bestOf([&] { entries = readdirAlone(folder); });
+    const double floor = bestOf([&] { entries = readdirAlone(folder); }, Read::AgainAtOnce);
     size_t bareCount = 0;
     size_t coreCount = 0;
-    const double bare = bestOf([&] { bareCount = bareListing(folder); });
+    const double bare = bestOf(
+        [&] { bareCount = big_folder::bareListing(folder, {"*.mid", "*.wav"}); },
+        Read::AgainAtOnce);
     const double core = bestOf([&] {
         coreCount = platform::fs::listFolder(folder, Pattern, false, true).files.size();
     });
@@ -130,6 +96,7 @@ int main(int argc, char** argv)
         list.setPattern(Pattern);
         QApplication::processEvents();   // the view lays out and draws its first rows
     });
+    const double again = bestOf([&] { list.setPattern(Pattern); }, Read::AgainAtOnce);
 
     std::printf("folder of %d files, %d matching \"%s\" (listed: bare %zu, toolkit %zu, "
                 "file list %d)\n",
@@ -140,6 +107,7 @@ int main(int argc, char** argv)
     std::printf("  fs::listFolder                    %8.1f ms  %.2f\n", core, core / bare);
     std::printf("  FileList.setPattern               %8.1f ms  %.2f\n", write, write / bare);
     std::printf("  FileList.setPattern, drawn        %8.1f ms  %.2f\n", shown, shown / bare);
+    std::printf("  FileList.setPattern, again at once %7.1f ms  %.2f\n", again, again / bare);
 
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -1,24 +1,29 @@
-// The start of a run in a big folder: the main window's load (its lists, the first file
-// list of the working folder) inside the splash's tick, with the working folder holding
-// 10,000 files, against a bare readdir of that folder in the same run. Also the file start,
-// which lists the named file's folder, and the same load in an empty folder, so that the
-// listing's own share shows.
+// How soon the main window appears: in fresh processes, as a user starts the program, from
+// the splash's timer to the main window's first paint, against a bare Qt window of the same
+// size shown by a timer in the same run. Then the same start with a working folder of
+// 100,000 files, whose share is set against the bare listing of that folder (readdir, a
+// wildcard match without regard to letter case, a sort by name) measured in the same run.
+// Also the start with a file to play on the command line, which opens the file before the
+// window shows.
 //
-//   startup_bench [files, 10000 by default] [rounds, 7 by default]
+// Runs in the X server that DISPLAY names; without one, on the offscreen platform (then the
+// figures leave out the window system).
+//
+//   startup_bench [rounds, 9 by default] [files, 100000 by default]
 #include "app/form2.h"
 #include "app/program.h"
+#include "bench/big_folder.h"
 #include "platform/app.h"
 #include "platform/application.h"
 #include "player/form3.h"
 #include "tools/sample_media.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QtGlobal>
-
-#include <dirent.h>
-#include <unistd.h>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,52 +38,108 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-// The median of a few rounds, in milliseconds.
-double medianMs(int rounds, const std::function<void()>& round)
-{
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        round();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+// ---- in a child process: one start, one figure on standard output ----------------------
+
+// Notes the first paint of one window and, once that paint is whole (the event loop is
+// back), prints the time since the clock started and ends the process.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(std::function<QWidget*()> window, const QElapsedTimer& clock)
+        : window_(std::move(window)), clock_(clock)
+    {
+        qApp->installEventFilter(this);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
-long bareReaddir(const std::string& folder)
-{
-    long entries = 0;
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return -1;
-    while (readdir(dir))
-        ++entries;
-    closedir(dir);
-    return entries;
-}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen_ && event->type() == QEvent::Paint && clock_.isValid() &&
+            watched == window_()) {
+            seen_ = true;
+            QTimer::singleShot(0, [this] {
+                std::printf("%.3f\n", double(clock_.nsecsElapsed()) / 1e6);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
 
-// One start, as main() and the splash's tick make it; the windows are dropped afterwards.
-void startAndDrop(const std::string& commandLine)
+private:
+    std::function<QWidget*()> window_;
+    const QElapsedTimer& clock_;
+    bool seen_ = false;
+};
+
+// The program as main() starts it, with the splash's tick timed.
+int startTheProgram(int argc, char** argv, const std::string& commandLine)
 {
-    quavelin::resetProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::Application application(argc, argv);
     platform::app::setCommandLine(commandLine);
+    QElapsedTimer clock;
+    FirstPaint paint(
+        [] {
+            return quavelin::forms::Form3.Loaded() ? quavelin::forms::Form3.load().window()
+                                                   : nullptr;
+        },
+        clock);
     quavelin::startProgram();
-    quavelin::forms::Form2->Timer1.fire();
-    if (!quavelin::forms::Form3.Loaded())
-        std::fprintf(stderr, "startup_bench: the main window did not load\n");
+    quavelin::Form2* splash = &quavelin::forms::Form2.load();
+    splash->Timer1.Tick = [splash, &clock] {
+        clock.start();
+        splash->Timer1_Timer();
+    };
+    return application.run();
 }
 
-// The offscreen platform says at every show that it cannot raise a window; the figures are
-// easier to read without it.
-void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// The bare engine: an empty window of the main window's size, made and shown by a
+// one-second timer.
+int startABareWindow(int argc, char** argv)
 {
-    if (!text.contains("does not support"))
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    (void)type;
-    (void)context;
+    QApplication application(argc, argv);
+    QElapsedTimer clock;
+    QWidget* window = nullptr;
+    FirstPaint paint([&] { return window; }, clock);
+    QTimer::singleShot(1000, [&] {
+        clock.start();
+        window = new QWidget;
+        window->resize(270, 138);
+        window->show();
+    });
+    return application.exec();
+}
+
+// ---- in the bench itself -----------------------------------------------------------------
+
+struct Figures {
+    std::vector<double> ms;
+    double min() const { return *std::min_element(ms.begin(), ms.end()); }
+    double max() const { return *std::max_element(ms.begin(), ms.end()); }
+    double median() const
+    {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+// Runs this program again in a child role in the folder; its one figure, or a negative one.
+double runChild(const char* role, const std::string& folder, const std::string& commandLine = {})
+{
+    QProcess child;
+    child.setProgram(QString::fromStdString(stdfs::read_symlink("/proc/self/exe").string()));
+    child.setArguments({"--child", role, QString::fromStdString(commandLine)});
+    child.setWorkingDirectory(QString::fromStdString(folder));
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished();
+        return -1;
+    }
+    bool ok = false;
+    const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? ms : -1;
 }
 
 std::string makeFolder(const std::string& name)
@@ -89,54 +150,86 @@ std::string makeFolder(const std::string& name)
     return folder.string();
 }
 
+void printRow(const char* what, const Figures& figures, double bare)
+{
+    std::printf("  %-44s %7.1f %7.1f %7.1f ms  %5.2f\n", what, figures.min(), figures.median(),
+                figures.max(), figures.median() / bare);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int files = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc > 2 && std::string(argv[1]) == "--child") {
+        int childArgc = 1;
+        const std::string role = argv[2];
+        if (role == "bare")
+            return startABareWindow(childArgc, argv);
+        return startTheProgram(childArgc, argv, argc > 3 ? argv[3] : "");
+    }
+    const int rounds = std::max(1, argc > 1 ? std::atoi(argv[1]) : 9);
+    const int files = std::max(1, argc > 2 ? std::atoi(argv[2]) : 100000);
+
+    const char* display = std::getenv("DISPLAY");
+    const bool inX = display && *display;
+    if (inX)
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    else
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QUAVELIN_AUDIO_SINK", "fakesink sync=true", 0);
     setenv("QUAVELIN_VIDEO_SINK", "fakesink sync=true", 0);
-    qInstallMessageHandler(quietOffscreenNotes);
-    platform::Application application(argc, argv);
+    QCoreApplication application(argc, argv);
 
-    const std::string big = makeFolder("quavelin-startup-bench-big");
-    const std::string empty = makeFolder("quavelin-startup-bench-empty");
-    for (int i = 0; i < files; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "track %05d.%s", i, i % 3 ? "wav" : "mid");
-        std::ofstream(big + "/" + name);
+    const std::string empty = makeFolder("quavelin-window-bench-empty");
+    const std::string big = big_folder::make(files);
+    if (big.empty()) {
+        std::fprintf(stderr, "startup_bench: cannot make a folder of files\n");
+        return 1;
     }
-    const std::string named = big + "/track 05001.wav";
-    std::ofstream(named, std::ios::binary) << sample_media::toneWav(0.2, 22050, 1);
 
-    if (chdir(big.c_str()) != 0)
-        return 1;
-    startAndDrop("");   // warms up the toolkit, the artwork and the media engine
-    startAndDrop("/play " + named);
-    const double readdirMs = medianMs(rounds, [&] { bareReaddir(big); });
-    const double emptyStartMs = medianMs(rounds, [] { startAndDrop(""); });
-    const double fileStartMs = medianMs(rounds, [&] { startAndDrop("/play " + named); });
-    if (chdir(empty.c_str()) != 0)
-        return 1;
-    const double emptyFolderMs = medianMs(rounds, [] { startAndDrop(""); });
+    const std::string song = empty + "/tone.wav";
+    std::ofstream(song, std::ios::binary) << sample_media::toneWav(0.5, 22050, 1);
 
-    quavelin::resetProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Figures bare, mainEmpty, mainBig, fileStart, listing;
+    runChild("main", big);   // the folder's entries and the program's files in the cache
+    runChild("main", empty, "/play " + song);
+    for (int round = 0; round < rounds; ++round) {
+        bare.ms.push_back(runChild("bare", empty));
+        mainEmpty.ms.push_back(runChild("main", empty));
+        mainBig.ms.push_back(runChild("main", big));
+        fileStart.ms.push_back(runChild("main", empty, "/play " + song));
+        QElapsedTimer clock;
+        clock.start();
+        const size_t listed = big_folder::bareListing(big, {"*.*"});
+        listing.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (listed != size_t(files))
+            std::fprintf(stderr, "startup_bench: the bare listing found %zu files\n", listed);
+    }
+    for (const Figures* figures : {&bare, &mainEmpty, &mainBig, &fileStart}) {
+        if (figures->min() < 0) {
+            std::fprintf(stderr, "startup_bench: a start did not paint its window\n");
+            return 1;
+        }
+    }
     stdfs::remove_all(big);
     stdfs::remove_all(empty);
 
-    std::printf("working folder of %d files, median of %d rounds\n", files + 1, rounds);
-    std::printf("  bare readdir of the folder            %8.2f ms  1.0x\n", readdirMs);
-    std::printf("  main window's load, empty start       %8.2f ms  %.1fx readdir\n", emptyStartMs,
-                emptyStartMs / readdirMs);
-    std::printf("  main window's load, file start        %8.2f ms  %.1fx readdir\n", fileStartMs,
-                fileStartMs / readdirMs);
-    std::printf("  the same empty start in an empty folder %6.2f ms\n", emptyFolderMs);
-    std::printf("  the big folder's share of the load    %8.2f ms  %.1fx readdir\n",
-                emptyStartMs - emptyFolderMs, (emptyStartMs - emptyFolderMs) / readdirMs);
-    std::printf("  the splash's second, against the slower start: %.0fx\n",
-                1000.0 / std::max(emptyStartMs, fileStartMs));
+    std::printf("%s, %d fresh processes each; min, median, max; median against the bare window\n",
+                inX ? ("X server " + std::string(display)).c_str()
+                    : "no X server (offscreen platform)",
+                rounds);
+    std::printf("from the timer to the window's first paint:\n");
+    printRow("bare Qt window", bare, bare.median());
+    printRow("main window, empty working folder", mainEmpty, bare.median());
+    printRow("main window, working folder of files", mainBig, bare.median());
+    printRow("main window, a file on the command line", fileStart, bare.median());
+    const double share = mainBig.median() - mainEmpty.median();
+    std::printf("the folder of %d files:\n", files);
+    std::printf("  %-44s %7.1f %7.1f %7.1f ms  1.00\n", "bare readdir + fnmatch + sort",
+                listing.min(), listing.median(), listing.max());
+    std::printf("  %-44s         %7.1f         ms  %5.2f  (goal 1.5 at most)\n",
+                "its share of the main window's start", share, share / listing.median());
+    std::printf("the main window's median, empty folder: %.1f ms (goal 60 ms at most)\n",
+                mainEmpty.median());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/artwork.h"
 #include "platform/fonts.h"
 #include "platform/internal.h"
+#include "platform/warm_up.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@ namespace platform {
 struct Application::Impl {
     Impl(int& argc, char** argv) : qt(argc, argv) {}
     QApplication qt;
+    WarmUp warmUp;
 };
 
 Application::Application(int& argc, char** argv)

@@ -4,13 +4,16 @@
 #include "platform/error.h"
 #include "platform/internal.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +21,22 @@
 namespace platform {
 
 namespace internal {
+
+QIcon styleIcon(QStyle::StandardPixmap which)
+{
+    // Kept by the application object, so that the icons go before the window system does.
+    struct Icons : QObject {
+        using QObject::QObject;
+        QHash<int, QIcon> made;
+    };
+    static QPointer<Icons> icons;
+    if (!icons)
+        icons = new Icons(qApp);
+    const auto found = icons->made.constFind(which);
+    if (found != icons->made.constEnd())
+        return *found;
+    return icons->made[which] = QApplication::style()->standardIcon(which);
+}
 
 QButtonGroup* optionGroup(QWidget* holder)
 {

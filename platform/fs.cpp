@@ -4,8 +4,11 @@
 #include "platform/testing.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -13,8 +16,12 @@
 #include <fstream>
 #include <limits.h>
 #include <locale.h>
+#include <memory>
+#include <mutex>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <wctype.h>
 
@@ -98,6 +105,9 @@ ssize_t writeSome(int fd, const char* data, size_t size)
         copySpaceLeft -= written;
     return written;
 }
+// Counts the changes this program makes to files and folders (and to its current folder),
+// so that a folder read before one is read again.
+std::atomic<unsigned> changesMadeHere{0};
 
 // ---- letter case -----------------------------------------------------------------------
 
@@ -125,7 +135,7 @@ char32_t foldChar(char32_t c)
 }
 
 // Decodes one UTF-8 sequence at text[i]; a malformed one yields its first byte, raw.
-char32_t decodeAt(const std::string& text, size_t& i)
+char32_t decodeAt(std::string_view text, size_t& i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -158,7 +168,7 @@ char32_t decodeAt(const std::string& text, size_t& i)
     return code;
 }
 
-void decodeFolded(const std::string& text, std::u32string& out)
+void decodeFolded(std::string_view text, std::u32string& out)
 {
     out.clear();
     for (size_t i = 0; i < text.size();)
@@ -187,27 +197,70 @@ void appendUtf8(std::string& out, char32_t c)
 }
 
 // "*" any run of characters, "?" one character; everything else stands for itself.
-bool wildcardMatch(const char32_t* pattern, size_t patternLength, const std::u32string& name)
+template <class Char>
+bool wildcardMatch(const Char* pattern, size_t patternLength,
+                   const std::basic_string<Char>& name)
 {
     size_t p = 0, n = 0;
-    size_t star = std::u32string::npos, resume = 0;
+    size_t star = std::basic_string<Char>::npos, resume = 0;
     while (n < name.size()) {
-        if (p < patternLength && pattern[p] == U'*') {
+        if (p < patternLength && pattern[p] == Char('*')) {
             star = p++;
             resume = n;
-        } else if (p < patternLength && (pattern[p] == U'?' || pattern[p] == name[n])) {
+        } else if (p < patternLength && (pattern[p] == Char('?') || pattern[p] == name[n])) {
             ++p;
             ++n;
-        } else if (star != std::u32string::npos) {
+        } else if (star != std::basic_string<Char>::npos) {
             p = star + 1;
             n = ++resume;
         } else {
             return false;
         }
     }
-    while (p < patternLength && pattern[p] == U'*')
+    while (p < patternLength && pattern[p] == Char('*'))
         ++p;
     return p == patternLength;
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A part's folded text in the form of the folded name: code points, or ASCII bytes.
+template <class Part>
+const std::u32string& partText(const Part& part, const std::u32string&)
+{
+    return part.text;
+}
+template <class Part>
+const std::string& partText(const Part& part, const std::string&)
+{
+    return part.bytes;
+}
+
+// Whether a folded name matches one of the parts: equals it when the parts are literal
+// names, else matches its wildcards.
+template <class Parts, class Text>
+bool anyPartMatches(const Parts& parts, bool literal, const Text& folded)
+{
+    using Char = typename Text::value_type;
+    for (const auto& part : parts) {
+        const Text& text = partText(part, folded);
+        if (literal) {
+            if (text == folded)
+                return true;
+            continue;
+        }
+        if (wildcardMatch(text.data(), text.size(), folded))
+            return true;
+        // "x.*" also takes "x": a name without a dot has an empty extension.
+        if (part.dotStarOptional && folded.find(Char('.')) == Text::npos &&
+            wildcardMatch(text.data(), text.size() - 2, folded))
+            return true;
+    }
+    return false;
 }
 
 std::string trimmed(const std::string& text)
@@ -219,28 +272,75 @@ std::string trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// Appends the name with its letter case folded, as UTF-8.
+void appendFolded(std::string& out, std::string_view name)
+{
+    if (isAscii(name)) {
+        for (const char c : name)
+            out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c);
+        return;
+    }
+    for (size_t i = 0; i < name.size();)
+        appendUtf8(out, foldChar(decodeAt(name, i)));
+}
+
 // ---- sorting ---------------------------------------------------------------------------
 
-struct SortEntry {
-    std::string key;
-    std::string name;
-};
-
+// Sorted by the folded names, then by the names as they are. The folded names lie in one
+// buffer and the sort moves small keys, not strings. Each key also holds the eight bytes
+// of its folded name that follow the part all names share, so that most comparisons look
+// at no name at all: a folder of 100,000 files sorts without 100,000 allocations.
 std::vector<std::string> sortedNames(std::vector<std::string> names)
 {
-    std::vector<SortEntry> entries;
-    entries.reserve(names.size());
-    for (auto& name : names) {
-        std::string key = fs::foldedName(name);
-        entries.push_back({std::move(key), std::move(name)});
+    struct Key {
+        uint64_t head;   // eight bytes after the shared part, the first most significant
+        size_t offset;
+        size_t length;
+        size_t index;
+    };
+    std::string folded;
+    std::vector<Key> keys;
+    keys.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        const size_t offset = folded.size();
+        appendFolded(folded, names[i]);
+        keys.push_back({0, offset, folded.size() - offset, i});
     }
-    std::sort(entries.begin(), entries.end(), [](const SortEntry& a, const SortEntry& b) {
-        return a.key != b.key ? a.key < b.key : a.name < b.name;
+    const char* text = folded.data();
+    size_t shared = keys.empty() ? 0 : keys[0].length;
+    for (const Key& key : keys) {
+        size_t same = 0;
+        while (same < shared && same < key.length && text[key.offset + same] == text[same])
+            ++same;
+        shared = same;
+    }
+    // No name holds a zero byte, so a name that ends early sorts first, as it should.
+    for (Key& key : keys) {
+        for (size_t i = shared; i < shared + 8; ++i) {
+            const unsigned char byte = i < key.length ? text[key.offset + i] : 0;
+            key.head = (key.head << 8) | byte;
+        }
+    }
+    const size_t compared = shared + 8;
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.length > compared && b.length > compared) {
+            const int order = std::char_traits<char>::compare(
+                text + a.offset + compared, text + b.offset + compared,
+                std::min(a.length, b.length) - compared);
+            if (order != 0)
+                return order < 0;
+        }
+        if (a.length != b.length)
+            return a.length < b.length;
+        return names[a.index] < names[b.index];
     });
-    names.clear();
-    for (auto& entry : entries)
-        names.push_back(std::move(entry.name));
-    return names;
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(names[key.index]));
+    return sorted;
 }
 
 // ---- mount table -----------------------------------------------------------------------
@@ -293,18 +393,21 @@ bool holds(const std::string& volume, const std::string& path)
 
 void ChDir(const std::string& folder)
 {
+    ++changesMadeHere;
     if (::chdir(folder.c_str()) != 0)
         throw Error("Cannot change to the folder " + quoted(folder) + ": " + reason(errno) + ".");
 }
 
 void MkDir(const std::string& folder)
 {
+    ++changesMadeHere;
     if (::mkdir(folder.c_str(), 0777) != 0)
         throw Error("Cannot make the folder " + quoted(folder) + ": " + reason(errno) + ".");
 }
 
 void Kill(const std::string& pathPattern)
 {
+    ++changesMadeHere;
     const auto [folder, pattern] = splitLast(pathPattern);
     if (pattern.empty())
         throw Error("Cannot delete " + quoted(pathPattern) + ": no file name is given.");
@@ -363,6 +466,7 @@ void Kill(const std::string& pathPattern)
 
 void FileCopy(const std::string& source, const std::string& target)
 {
+    ++changesMadeHere;
     const auto fail = [&](const std::string& why) {
         throw Error("Cannot copy " + quoted(source) + " to " + quoted(target) + ": " + why + ".");
     };
@@ -456,6 +560,7 @@ void FileCopy(const std::string& source, const std::string& target)
 
 void DeleteFile(const std::string& path)
 {
+    ++changesMadeHere;
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0)
         throw Error("The file \"" + path + "\" could not be deleted: " + std::strerror(errno) +
@@ -510,17 +615,8 @@ namespace fs {
 
 std::string foldedName(const std::string& name)
 {
-    const bool ascii = std::all_of(name.begin(), name.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     std::string out;
-    out.reserve(name.size());
-    if (ascii) {
-        for (const char c : name)
-            out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c);
-        return out;
-    }
-    for (size_t i = 0; i < name.size();)
-        appendUtf8(out, foldChar(decodeAt(name, i)));
+    appendFolded(out, name);
     return out;
 }
 
@@ -543,9 +639,12 @@ NameFilter NameFilter::wildcards(const std::string& pattern)
         if (!part.empty()) {
             Part compiled;
             decodeFolded(part, compiled.text);
+            appendFolded(compiled.bytes, part);
             const auto& text = compiled.text;
             compiled.dotStarOptional =
                 text.size() >= 2 && text[text.size() - 2] == U'.' && text.back() == U'*';
+            filter.asciiParts_ = filter.asciiParts_ && isAscii(part);
+            filter.everyName_ = filter.everyName_ || text == U"*" || text == U"*.*";
             filter.parts_.push_back(std::move(compiled));
         }
         start = end + 1;
@@ -559,28 +658,26 @@ NameFilter NameFilter::literal(const std::string& name)
     filter.literal_ = true;
     Part compiled;
     decodeFolded(name, compiled.text);
+    appendFolded(compiled.bytes, name);
+    filter.asciiParts_ = isAscii(name);
     filter.parts_.push_back(std::move(compiled));
     return filter;
 }
 
-bool NameFilter::matches(const std::string& name) const
+bool NameFilter::matches(std::string_view name) const
 {
+    if (everyName_)
+        return true;
+    // Most names are plain ASCII: their bytes are matched as they are, without decoding.
+    if (asciiParts_ && isAscii(name)) {
+        thread_local std::string folded;
+        folded.clear();
+        appendFolded(folded, name);
+        return anyPartMatches(parts_, literal_, folded);
+    }
     thread_local std::u32string folded;
     decodeFolded(name, folded);
-    for (const auto& part : parts_) {
-        if (literal_) {
-            if (part.text == folded)
-                return true;
-            continue;
-        }
-        if (wildcardMatch(part.text.data(), part.text.size(), folded))
-            return true;
-        // "x.*" also takes "x": a name without a dot has an empty extension.
-        if (part.dotStarOptional && folded.find(U'.') == std::u32string::npos &&
-            wildcardMatch(part.text.data(), part.text.size() - 2, folded))
-            return true;
-    }
-    return false;
+    return anyPartMatches(parts_, literal_, folded);
 }
 
 bool matchesPattern(const std::string& name, const std::string& pattern)
@@ -589,6 +686,100 @@ bool matchesPattern(const std::string& name, const std::string& pattern)
 }
 
 // ---- listing ---------------------------------------------------------------------------
+
+namespace {
+
+// A folder's visible entries as read, each name with the type the folder tells. The names
+// lie one after another in one buffer.
+struct FolderRead {
+    struct Entry {
+        size_t offset;
+        size_t length;
+        unsigned char type;
+    };
+    std::string folder;
+    struct stat seen {};                            // the folder as its read began
+    std::chrono::steady_clock::time_point at;       // when its read began
+    unsigned changes = 0;                           // changesMadeHere then
+    std::string names;
+    std::vector<Entry> entries;
+
+    std::string_view name(const Entry& entry) const
+    {
+        return std::string_view(names).substr(entry.offset, entry.length);
+    }
+};
+
+// The last read, kept so that the folder list and the file list of a window, which show one
+// folder one right after the other, read it once. It serves again only moments later, with
+// no change made here since and the folder's state as it was; and only when the folder's
+// last change lay well before the read, so that a change within the file system's clock
+// tick (two seconds on FAT) cannot leave its time as it was.
+std::mutex keptLock;
+std::shared_ptr<const FolderRead> kept;
+constexpr auto KeptFor = std::chrono::seconds(1);
+constexpr time_t CoarsestClockTick = 2;
+
+bool sameState(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_size == b.st_size &&
+           a.st_nlink == b.st_nlink && a.st_mode == b.st_mode && a.st_uid == b.st_uid &&
+           a.st_gid == b.st_gid;
+}
+
+bool changedWellBefore(const struct stat& folder, const timespec& readStart)
+{
+    return folder.st_mtim.tv_sec < readStart.tv_sec - CoarsestClockTick;
+}
+
+std::shared_ptr<const FolderRead> readFolder(const std::string& folder)
+{
+    const auto cannotRead = [&](int error) {
+        return Error("The folder " + quoted(folder) + " cannot be read: " + reason(error) + ".");
+    };
+    struct stat now {};
+    const bool stated = ::stat(folder.c_str(), &now) == 0;
+    const auto at = std::chrono::steady_clock::now();
+    {
+        const std::lock_guard<std::mutex> lock(keptLock);
+        if (stated && kept && kept->folder == folder && kept->changes == changesMadeHere &&
+            at - kept->at < KeptFor && sameState(kept->seen, now))
+            return kept;
+        kept.reset();
+    }
+    auto read = std::make_shared<FolderRead>();
+    read->folder = folder;
+    read->at = at;
+    read->changes = changesMadeHere;
+    timespec started {};
+    ::clock_gettime(CLOCK_REALTIME, &started);
+    FolderHandle dir(folder);
+    if (!dir)
+        throw cannotRead(errno);
+    const bool seen = ::fstat(dir.fd(), &read->seen) == 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                throw cannotRead(errno);
+            break;
+        }
+        if (isHidden(entry->d_name))
+            continue;
+        const size_t offset = read->names.size();
+        read->names += entry->d_name;
+        read->entries.push_back({offset, read->names.size() - offset, entry->d_type});
+    }
+    if (seen && changedWellBefore(read->seen, started)) {
+        const std::lock_guard<std::mutex> lock(keptLock);
+        kept = read;
+    }
+    return read;
+}
+
+} // namespace
 
 Listing listFolder(const std::string& folder, const std::string& pattern, bool wantFolders,
                    bool wantFiles)
@@ -599,34 +790,20 @@ Listing listFolder(const std::string& folder, const std::string& pattern, bool w
 Listing listFolder(const std::string& folder, const NameFilter& filter, bool wantFolders,
                    bool wantFiles)
 {
-    const auto cannotRead = [&](int error) {
-        return Error("The folder " + quoted(folder) + " cannot be read: " + reason(error) + ".");
-    };
     if (folder.empty())
         throw Error("No folder is given to read.");
-    FolderHandle dir(folder);
-    if (!dir)
-        throw cannotRead(errno);
+    const std::shared_ptr<const FolderRead> read = readFolder(folder);
     std::vector<std::string> folders, files;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir.get());
-        if (!entry) {
-            if (errno != 0)
-                throw cannotRead(errno);
-            break;
-        }
-        const char* name = entry->d_name;
-        if (isHidden(name))
-            continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        bool isFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+    for (const FolderRead::Entry& entry : read->entries) {
+        const std::string_view name = read->name(entry);
+        bool isFolder = entry.type == DT_DIR;
+        bool isFile = entry.type == DT_REG;
+        if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
             // Only these need the entry's attributes, and only when the answer matters.
             if (!wantFolders && !(wantFiles && filter.matches(name)))
                 continue;
             struct stat st {};
-            if (::fstatat(dir.fd(), name, &st, 0) != 0)
+            if (::stat(join(folder, std::string(name)).c_str(), &st) != 0)
                 continue;   // a link that leads nowhere
             isFolder = S_ISDIR(st.st_mode);
             isFile = S_ISREG(st.st_mode);
@@ -685,11 +862,13 @@ std::string volumeAmong(const std::string& path, const std::vector<std::string>&
     return best;
 }
 
-std::string volumeOf(const std::string& path)
+std::string volumeOf(const std::string& path) { return volumeOf(path, volumes()); }
+
+std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes)
 {
     // Links are followed where the path exists: a link may lead onto another volume.
     const std::string real = RealPath(path);
-    return volumeAmong(real.empty() ? path : real, volumes());
+    return volumeAmong(real.empty() ? path : real, volumes);
 }
 
 // ---- paths -----------------------------------------------------------------------------

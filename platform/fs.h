@@ -3,6 +3,7 @@
 #include <compare>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -55,6 +56,8 @@ struct Listing {
 // cannot be read.
 // Files are plain files (or links to them): devices, pipes and sockets are left out, and
 // so are links that lead nowhere.
+// A folder listed again within a second, unchanged since, is not read again: the folder
+// list and the file list of one folder share one read.
 Listing listFolder(const std::string& folder, const std::string& pattern, bool wantFolders,
                    bool wantFiles);
 
@@ -66,15 +69,18 @@ class NameFilter {
 public:
     static NameFilter wildcards(const std::string& pattern);
     static NameFilter literal(const std::string& name);
-    bool matches(const std::string& name) const;
+    bool matches(std::string_view name) const;
 
 private:
     struct Part {
         std::u32string text;         // letter case folded
+        std::string bytes;           // the same as UTF-8, for matching plain ASCII names
         bool dotStarOptional = false; // ends in ".*", which a name without a dot may lack
     };
     std::vector<Part> parts_;
     bool literal_ = false;
+    bool asciiParts_ = true;         // every part is plain ASCII
+    bool everyName_ = false;         // a part is "*" or "*.*"
 };
 Listing listFolder(const std::string& folder, const NameFilter& filter, bool wantFolders,
                    bool wantFiles);
@@ -92,8 +98,9 @@ std::string volumeAmong(const std::string& path, const std::vector<std::string>&
 // The volumes ("/" first, then mount points of storage and network file systems).
 // The mount table is /proc/self/mounts, or the file that QUAVELIN_MOUNTS names (tests).
 std::vector<std::string> volumes();
-// The volume (mount point) that holds a path.
+// The volume (mount point) that holds a path, among the volumes given or those mounted now.
 std::string volumeOf(const std::string& path);
+std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes);
 
 // "/a/b" + "c" -> "/a/b/c"; "/" + "c" -> "/c".
 std::string join(const std::string& folder, const std::string& name);

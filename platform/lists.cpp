@@ -412,15 +412,16 @@ struct DriveList::Impl {
         const auto at = std::find(volumes.begin(), volumes.end(), selected);
         combo->setCurrentIndex(at == volumes.end() ? -1 : static_cast<int>(at - volumes.begin()));
     }
+    void readVolumes() { showVolumes(fs::volumes()); }
     // The selected volume stays listed even once it is gone, so that the list shows it.
-    void readVolumes()
+    void showVolumes(std::vector<std::string> mounted)
     {
-        volumes = fs::volumes();
+        volumes = std::move(mounted);
         if (!listed(selected))
             volumes.push_back(selected);
         const QSignalBlocker quiet(combo);
         combo->clear();
-        const QIcon icon = combo->style()->standardIcon(QStyle::SP_DriveHDIcon);
+        const QIcon icon = internal::styleIcon(QStyle::SP_DriveHDIcon);
         for (const auto& volume : volumes)
             combo->addItem(icon, qs(volume));
         showSelected();
@@ -431,8 +432,9 @@ DriveList::DriveList(Container& parent, const Rect& place)
     : Control(parent, place), d(std::make_unique<Impl>())
 {
     d->combo = new VolumeCombo(parent.childHolder());
-    d->selected = fs::volumeOf(fs::currentFolder());
-    d->readVolumes();
+    std::vector<std::string> mounted = fs::volumes();
+    d->selected = fs::volumeOf(fs::currentFolder(), mounted);
+    d->showVolumes(std::move(mounted));
     d->combo->beforePopup = [this] { d->readVolumes(); };
     QObject::connect(d->combo, &QComboBox::activated, &d->context, [this](int index) {
         const std::string chosen = entryAt(d->volumes, index);
@@ -464,11 +466,12 @@ void DriveList::setDrive(const std::string& path)
 {
     if (path.empty())
         throw Error("No drive is given: name a drive by any path on it.");
-    const std::string volume = fs::volumeOf(path);
+    std::vector<std::string> mounted = fs::volumes();   // the volume may be new since
+    const std::string volume = fs::volumeOf(path, mounted);
     if (volume == d->selected)
         return;
     d->selected = volume;
-    d->readVolumes();   // the volume may have been mounted since the list was read
+    d->showVolumes(std::move(mounted));
     Change();
 }
 
@@ -496,8 +499,8 @@ struct DirList::Impl {
     // A click points at a folder; a double click or Enter opens it.
     Impl(Container& parent, std::function<void(const std::string&)> open)
         : view(newListView(parent)),
-          model(new FolderRowsModel(view, view->style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                    view->style()->standardIcon(QStyle::SP_DirIcon))),
+          model(new FolderRowsModel(view, internal::styleIcon(QStyle::SP_DirOpenIcon),
+                                    internal::styleIcon(QStyle::SP_DirIcon))),
           rows(view, model),
           input(
               rows, [this](int row) { rows.select(row); },

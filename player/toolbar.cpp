@@ -2,52 +2,10 @@
 #include "player/form3.h"
 
 #include "app/program.h"
-#include "platform/app.h"
 #include "platform/dialogs.h"
-#include "platform/error.h"
-
-#include <array>
-#include <string>
+#include "player/volume_control.h"
 
 namespace quavelin {
-
-namespace {
-
-// The desktop's volume controls, the first one found preferred.
-constexpr std::array<const char*, 3> volumeControls = {"pavucontrol", "pavucontrol-qt",
-                                                       "pwvucontrol"};
-
-std::string volumeControlNames()
-{
-    return std::string(volumeControls[0]) + ", " + volumeControls[1] + " and " +
-           volumeControls[2];
-}
-
-// Starts the first volume control that can be started, and says so when none can. It never
-// waits for the program, nor looks whether one runs already.
-void startVolumeControl()
-{
-    std::string firstFailure;
-    for (const char* program : volumeControls) {
-        if (!platform::FoundOnPath(program))
-            continue;
-        try {
-            platform::Shell(program);
-            return;
-        } catch (const platform::Error& e) {
-            if (firstFailure.empty())
-                firstFailure = e.what();
-        }
-    }
-    if (firstFailure.empty())
-        platform::MsgBox("No volume control was found. Quavelin looked for " +
-                         volumeControlNames() + "; install one of them to set the volume.");
-    else
-        platform::MsgBox("No volume control could be started. Quavelin tried " +
-                         volumeControlNames() + ". " + firstFailure);
-}
-
-} // namespace
 
 // The zones: the two hidden menus, then the buttons' own click handling.
 void Form3::Label2_Click() { platform::PopupMenu(Options); }

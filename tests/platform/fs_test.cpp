@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,14 +99,31 @@ TEST(NamePattern, LiteralNameHasNoWildcards)
     EXPECT_FALSE(fs::NameFilter::literal("x;y?.mid").matches("y1.mid"));
 }
 
+// Both roads to the order: the comparison, and a folder's listing.
 TEST(NameOrder, SortsWithoutRegardToCase)
 {
-    std::vector<std::string> names = {"b.mid", "A.mid", "a.mid", "C.wav", "_x", "Zeta", "ärger",
-                                      "Äpfel", "10.mid", "9.mid"};
+    std::vector<std::string> names = {"b.mid", "A.mid", "a.mid", "C.wav", "_x",    "Zeta", "ärger",
+                                      "Äpfel", "10.mid", "9.mid", "zet",  "ZETA.x", "Ärg"};
+    fixtures::TempFolder folder;
+    for (const auto& name : names)
+        folder.write(name);
     std::sort(names.begin(), names.end(), fs::nameLess);
-    const std::vector<std::string> expected = {"10.mid", "9.mid", "_x",   "A.mid", "a.mid",
-                                               "b.mid",  "C.wav", "Zeta", "Äpfel", "ärger"};
+    const std::vector<std::string> expected = {"10.mid", "9.mid", "_x",     "A.mid",
+                                               "a.mid",  "b.mid", "C.wav",  "zet",
+                                               "Zeta",   "ZETA.x", "Äpfel", "Ärg", "ärger"};
     EXPECT_EQ(names, expected);
+    EXPECT_EQ(fs::listFolder(folder.path(), "*.*", false, true).files, expected);
+
+    // Names alike for their first fifteen characters and more, and names ending within them.
+    fixtures::TempFolder alike;
+    const std::vector<std::string> alikeInOrder = {
+        "Song Track 01",          "song track 0123",         "Song Track 01234567",
+        "song track 012345678",   "Song Track 012345678a",   "song track 012345678a",
+        "song track 012345678ab", "song track 012345678b",   "song track 012345679",
+        "song track 01A",         "Song Track 01b"};
+    for (const auto& name : alikeInOrder)
+        alike.write(name);
+    EXPECT_EQ(fs::listFolder(alike.path(), "*.*", false, true).files, alikeInOrder);
     EXPECT_FALSE(fs::nameLess("a", "a"));
     EXPECT_EQ(fs::foldedName("GM_RESET.MID"), "gm_reset.mid");
     EXPECT_EQ(fs::foldedName("ÄÖÜ"), "äöü");
@@ -254,6 +273,100 @@ TEST(ListFolder, OddNamesAreListedAndMatchedLiterally)
                   std::vector<std::string>{name});
     }
 }
+
+// A folder read for the folder list serves the file list read right after it, only while
+// nothing has changed: every change made between the two reads shows in the second, also
+// one that leaves the folder's time as it was.
+struct ChangeBetweenReads {
+    const char* change;
+    std::function<void(const std::string& folder, const fixtures::TempFolder& elsewhere)> make;
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
+
+void PrintTo(const ChangeBetweenReads& row, std::ostream* os) { *os << row.change; }
+
+// The folder last changed long ago, so that its time alone would tell a later change.
+void setOldTime(const std::string& folder)
+{
+    const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), old, 0), 0);
+}
+
+class ListFolderTwice : public ::testing::TestWithParam<ChangeBetweenReads> {};
+
+TEST_P(ListFolderTwice, SeesEveryChangeMadeBetweenTheReads)
+{
+    const ChangeBetweenReads& row = GetParam();
+    fixtures::TempFolder parent;
+    fixtures::TempFolder elsewhere;
+    const std::string folder = parent.mkdir("music");
+    parent.write("music/a.mid");
+    parent.write("music/b.wav");
+    parent.mkdir("music/sub");
+    stdfs::create_symlink(elsewhere.write("t.mid"), folder + "/l.mid");
+    setOldTime(folder);
+    ASSERT_EQ(fs::listFolder(folder, "", true, false).folders, std::vector<std::string>{"sub"});
+
+    row.make(folder, elsewhere);
+
+    const auto listing = fs::listFolder(folder, "*.*", true, true);
+    EXPECT_EQ(listing.folders, row.folders);
+    EXPECT_EQ(listing.files, row.files);
+}
+
+using Strings = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListFolderTwice,
+    ::testing::Values(
+        ChangeBetweenReads{"nothing", [](const std::string&, const fixtures::TempFolder&) {},
+                           Strings{"sub"}, Strings{"a.mid", "b.wav", "l.mid"}},
+        ChangeBetweenReads{"a file added",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               std::ofstream(folder + "/c.mid") << "x";
+                           },
+                           Strings{"sub"}, Strings{"a.mid", "b.wav", "c.mid", "l.mid"}},
+        ChangeBetweenReads{"a file renamed",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               stdfs::rename(folder + "/b.wav", folder + "/B2.wav");
+                           },
+                           Strings{"sub"}, Strings{"a.mid", "B2.wav", "l.mid"}},
+        ChangeBetweenReads{"a folder removed",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               stdfs::remove(folder + "/sub");
+                           },
+                           Strings{}, Strings{"a.mid", "b.wav", "l.mid"}},
+        ChangeBetweenReads{"a link now leads to a folder",
+                           [](const std::string&, const fixtures::TempFolder& elsewhere) {
+                               stdfs::remove(elsewhere / "t.mid");
+                               elsewhere.mkdir("t.mid");
+                           },
+                           Strings{"l.mid", "sub"}, Strings{"a.mid", "b.wav"}},
+        ChangeBetweenReads{"a link now leads nowhere",
+                           [](const std::string&, const fixtures::TempFolder& elsewhere) {
+                               stdfs::remove(elsewhere / "t.mid");
+                           },
+                           Strings{"sub"}, Strings{"a.mid", "b.wav"}},
+        ChangeBetweenReads{"another folder in its place, with the same time",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               stdfs::rename(folder, folder + ".old");
+                               stdfs::create_directory(folder);
+                               std::ofstream(folder + "/z.wav") << "x";
+                               setOldTime(folder);
+                           },
+                           Strings{}, Strings{"z.wav"}},
+        ChangeBetweenReads{"a copy made here, the folder's time put back",
+                           [](const std::string& folder, const fixtures::TempFolder& elsewhere) {
+                               platform::FileCopy(elsewhere / "t.mid", folder + "/c.mid");
+                               setOldTime(folder);
+                           },
+                           Strings{"sub"}, Strings{"a.mid", "b.wav", "c.mid", "l.mid"}},
+        ChangeBetweenReads{"a file deleted here, the folder's time put back",
+                           [](const std::string& folder, const fixtures::TempFolder&) {
+                               platform::DeleteFile(folder + "/a.mid");
+                               setOldTime(folder);
+                           },
+                           Strings{"sub"}, Strings{"b.wav", "l.mid"}}));
 
 TEST(ListFolder, FolderThatCannotBeReadThrowsNamingItAndWhy)
 {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -20,7 +21,7 @@ using fixtures::MainWindowTest;
 using fixtures::TempFolder;
 
 // PATH holds only a folder of stand-in programs for as long as this lives. Each stand-in
-// that starts writes its name to a log.
+// that starts writes its name and its arguments to a log.
 class StandInPath {
 public:
     enum Kind { Starts, NotExecutable, BadInterpreter, WaitsForRelease };
@@ -39,7 +40,7 @@ public:
     {
         const std::string log = logPath();
         std::string script = kind == BadInterpreter ? "#!/no/such/shell\n" : "#!/bin/sh\n";
-        script += "echo " + name + " >> '" + log + "'\n";
+        script += "echo " + name + " \"$@\" >> '" + log + "'\n";
         if (kind == WaitsForRelease)
             script += "i=0; while [ ! -e '" + releasePath() + "' ] && [ $i -lt 400 ]; do "
                       "/bin/sleep 0.05; i=$((i+1)); done\necho ended >> '" + log + "'\n";
@@ -70,6 +71,32 @@ private:
     TempFolder bin_;
     TempFolder log_;
     std::string saved_;
+};
+
+// XDG_CURRENT_DESKTOP as given (nullptr: not set) for as long as this lives.
+class DesktopName {
+public:
+    explicit DesktopName(const char* name)
+    {
+        if (const char* old = std::getenv("XDG_CURRENT_DESKTOP"))
+            saved_ = old;
+        if (name)
+            setenv("XDG_CURRENT_DESKTOP", name, 1);
+        else
+            unsetenv("XDG_CURRENT_DESKTOP");
+    }
+    ~DesktopName()
+    {
+        if (saved_)
+            setenv("XDG_CURRENT_DESKTOP", saved_->c_str(), 1);
+        else
+            unsetenv("XDG_CURRENT_DESKTOP");
+    }
+    DesktopName(const DesktopName&) = delete;
+    DesktopName& operator=(const DesktopName&) = delete;
+
+private:
+    std::optional<std::string> saved_;
 };
 
 class ToolbarTest : public MainWindowTest {
@@ -192,21 +219,27 @@ TEST_F(ToolbarTest, TheZonesWorkInAudioCdMode)
     form->MMControl1.setCommand("close");
 }
 
+using StandIns = std::vector<std::pair<std::string, StandInPath::Kind>>;
+
 struct VolumeControlRow {
     const char* situation;
-    std::vector<std::pair<std::string, StandInPath::Kind>> standIns;
-    std::string starts;        // "" for none
-    std::string boxBegins;     // "" for no box
+    StandIns standIns;
+    std::string starts;               // the program and its arguments; "" for none
+    std::string boxBegins;            // "" for no box
+    const char* desktop = nullptr;    // XDG_CURRENT_DESKTOP; nullptr: not set
 };
 
 void PrintTo(const VolumeControlRow& row, std::ostream* os) { *os << row.situation; }
 
 class MixerButton : public ToolbarTest, public ::testing::WithParamInterface<VolumeControlRow> {};
 
-// "Mixer" starts the first volume control that starts; with none, a box names them all.
+// "Mixer" starts the first volume control that starts: a mixer, else the desktop's own
+// sound settings, else any desktop's that are installed; with none, a box names what was
+// looked for.
 TEST_P(MixerButton, StartsTheFirstVolumeControlThatStarts)
 {
     const VolumeControlRow& row = GetParam();
+    DesktopName desktop(row.desktop);
     StandInPath path;
     for (const auto& [name, kind] : row.standIns)
         path.add(name, kind);
@@ -224,13 +257,87 @@ TEST_P(MixerButton, StartsTheFirstVolumeControlThatStarts)
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     const platform::testing::AskedBox& box = dialogs.boxes()[0];
     EXPECT_EQ(box.text.rfind(row.boxBegins, 0), 0u) << box.text;
-    for (const char* tried : {"pavucontrol, ", "pavucontrol-qt", "pwvucontrol"})
+    for (const char* tried : {"pavucontrol, ", "pavucontrol-qt", "pwvucontrol", "GNOME",
+                              "KDE Plasma", "MATE", "Cinnamon", "Budgie", "Xfce"})
         EXPECT_NE(box.text.find(tried), std::string::npos) << box.text;
     EXPECT_EQ(box.style, platform::msg::OkOnly);
     EXPECT_EQ(box.title, "Quavelin");
 }
 
 using K = StandInPath::Kind;
+
+// Stand-ins that start, by name.
+StandIns starting(std::vector<std::string> names)
+{
+    StandIns standIns;
+    for (auto& name : names)
+        standIns.emplace_back(std::move(name), K::Starts);
+    return standIns;
+}
+
+// Every desktop's own sound settings, and none of the mixers.
+const std::vector<std::string> everyDesktopsOwn = {
+    "gnome-control-center", "systemsettings",        "kcmshell6",   "kcmshell5",
+    "systemsettings5",      "mate-volume-control",   "cinnamon-settings",
+    "budgie-control-center", "xfce4-mixer",          "unity-control-center"};
+
+std::vector<std::string> plus(std::vector<std::string> names, const std::vector<std::string>& more)
+{
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+}
+
+std::vector<std::string> without(std::vector<std::string> names, const std::string& gone)
+{
+    std::erase(names, gone);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, MixerButton,
+    ::testing::Values(
+        VolumeControlRow{"GNOME", starting(everyDesktopsOwn), "gnome-control-center sound", "",
+                         "GNOME"},
+        VolumeControlRow{"GNOME second in the names", starting(everyDesktopsOwn),
+                         "gnome-control-center sound", "", "ubuntu:GNOME"},
+        VolumeControlRow{"KDE Plasma", starting(everyDesktopsOwn),
+                         "systemsettings kcm_pulseaudio", "", "KDE"},
+        VolumeControlRow{"KDE Plasma without systemsettings",
+                         starting(without(everyDesktopsOwn, "systemsettings")),
+                         "kcmshell6 kcm_pulseaudio", "", "KDE"},
+        VolumeControlRow{"KDE Plasma 5", starting({"gnome-control-center", "kcmshell5"}),
+                         "kcmshell5 kcm_pulseaudio", "", "KDE"},
+        VolumeControlRow{"MATE in lower case", starting(everyDesktopsOwn), "mate-volume-control",
+                         "", "mate"},
+        VolumeControlRow{"Cinnamon", starting(everyDesktopsOwn), "cinnamon-settings sound", "",
+                         "X-Cinnamon"},
+        VolumeControlRow{"Budgie before GNOME", starting(everyDesktopsOwn),
+                         "budgie-control-center sound", "", "Budgie:GNOME"},
+        VolumeControlRow{"Xfce", starting(everyDesktopsOwn), "xfce4-mixer", "", "XFCE"},
+        VolumeControlRow{"Unity", starting(everyDesktopsOwn), "unity-control-center sound", "",
+                         "Unity:Unity7:ubuntu"},
+        VolumeControlRow{"a mixer before the desktop's own",
+                         starting(plus(everyDesktopsOwn, {"pwvucontrol"})), "pwvucontrol", "",
+                         "GNOME"},
+        VolumeControlRow{"the mixers in their order before the desktop's own",
+                         starting(plus(everyDesktopsOwn, {"pwvucontrol", "pavucontrol-qt"})),
+                         "pavucontrol-qt", "", "LXQt"},
+        VolumeControlRow{"an unknown desktop takes what is installed",
+                         starting({"cinnamon-settings"}), "cinnamon-settings sound", "",
+                         "Enlightenment"},
+        VolumeControlRow{"no desktop named takes what is installed",
+                         starting({"mate-volume-control"}), "mate-volume-control", ""},
+        VolumeControlRow{"the desktop's own missing, another desktop's",
+                         starting({"kcmshell6"}), "kcmshell6 kcm_pulseaudio", "", "GNOME"},
+        VolumeControlRow{"the desktop's own cannot start, another desktop's",
+                         {{"gnome-control-center", K::BadInterpreter}, {"xfce4-mixer", K::Starts}},
+                         "xfce4-mixer", "", "GNOME"},
+        VolumeControlRow{"nothing installed on GNOME", {}, "", "No volume control was found.",
+                         "GNOME"},
+        VolumeControlRow{"the desktop's own cannot start and nothing else is installed",
+                         {{"systemsettings", K::BadInterpreter}}, "",
+                         "No volume control could be started.", "KDE"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Situations, MixerButton,
     ::testing::Values(
