@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/app.h"
+#include "platform/form.h"
 #include "platform/internal.h"
 
 #include <QApplication>
@@ -31,7 +32,12 @@ Application::Application(int& argc, char** argv)
     app::initialisePath(argc > 0 ? argv[0] : nullptr);
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // The windows go first, while the window system they were made with is still there.
+    FormSlot::destroyAll();
+    d.reset();
+}
 
 int Application::run()
 {

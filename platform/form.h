@@ -118,6 +118,9 @@ public:
 
     Form& loadForm();
     static void dropAll();
+    // Drops every window and destroys it now; for the application object's end, while
+    // the window system is still there.
+    static void destroyAll();
 
 protected:
     virtual std::unique_ptr<Form> make() = 0;
