@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/app.h"
+#include "platform/end_on_signals.h"
 #include "platform/form.h"
 #include "platform/internal.h"
 
@@ -28,6 +29,7 @@ Application::Application(int& argc, char** argv)
     // Windows come and go (the splash closes before the main window shows): the
     // program ends when the main window's close says so, not when none is visible.
     QApplication::setQuitOnLastWindowClosed(false);
+    endOnSignals();
     app::setCommandLine(arguments);
     app::initialisePath(argc > 0 ? argv[0] : nullptr);
 }
@@ -37,6 +39,7 @@ Application::~Application()
     // The windows go first, while the window system they were made with is still there.
     FormSlot::destroyAll();
     d.reset();
+    finishEndingSignal();
 }
 
 int Application::run()

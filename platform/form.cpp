@@ -380,6 +380,13 @@ void FormSlot::dropAll()
         slot->drop();
 }
 
+void FormSlot::unloadAll()
+{
+    const auto all = allFormSlots();
+    for (FormSlot* slot : all)
+        ResumeNext([slot] { slot->Unload(); });
+}
+
 void FormSlot::destroyAll()
 {
     dropAll();
