@@ -22,7 +22,7 @@ namespace {
 
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // How long the windows may take to close before the program ends without them.
-constexpr int GraceMs = 600;
+constexpr int GraceMs = 800;
 constexpr int PollMs = 20;
 
 // The self-pipe: a handler may do next to nothing, so it writes the signal's number here

@@ -31,6 +31,22 @@ void PrintTo(const SignalRow& row, std::ostream* os)
     *os << row.name << (row.dialogOpen ? " with a dialog open" : "");
 }
 
+// The main window with its close watched: what the device was left at once the close had
+// run. The window itself goes soon after, while the test waits.
+class WatchedClose : public quavelin::Form3 {
+public:
+    void Form_Unload(int& Cancel) override
+    {
+        quavelin::Form3::Form_Unload(Cancel);
+        closes.push_back({MMControl1.Command(), MMControl1.Mode()});
+    }
+    struct Seen {
+        std::string command;
+        int mode;
+    };
+    static inline std::vector<Seen> closes;
+};
+
 class EndingSignalTest : public StartTest, public ::testing::WithParamInterface<SignalRow> {
 protected:
     void SetUp() override
@@ -39,19 +55,22 @@ protected:
         // Whatever the suite was started with, the signal is not ignored here.
         std::signal(GetParam().number, SIG_DFL);
         platform::endOnSignals();
+        WatchedClose::closes.clear();
     }
 };
 
 TEST_P(EndingSignalTest, StopsClosesAndEndsEveryWindowAsTheCloseDoes)
 {
     const SignalRow& row = GetParam();
-    quavelin::Form3& form = startMainWindow("/play " + tone("a.wav", 3.0));
-    ASSERT_TRUE(playing(form));
+    startSplash("/play " + tone("a.wav", 3.0));
+    platform::FormRef<WatchedClose> mainWindow;
+    mainWindow.Show();   // as the splash's tick shows the main window
+    ASSERT_TRUE(playing(mainWindow.load()));
     forms::QueueSelect.Show();
 
     if (row.dialogOpen) {
         // As a handler does: it asks, then goes on with the answer, here opening a window.
-        QDialog dialog(form.window());
+        QDialog dialog(mainWindow.load().window());
         QTimer::singleShot(0, [&] { std::raise(row.number); });
         EXPECT_EQ(dialog.exec(), QDialog::Rejected);
         EXPECT_FALSE(platform::app::Ended()) << "ended under the handler that asked";
@@ -62,10 +81,11 @@ TEST_P(EndingSignalTest, StopsClosesAndEndsEveryWindowAsTheCloseDoes)
 
     ASSERT_TRUE(fixtures::waitUntil([] { return platform::app::Ended(); }));
     EXPECT_EQ(platform::endingSignal(), row.number);
-    EXPECT_EQ(form.MMControl1.Command(), "close");
-    EXPECT_EQ(form.MMControl1.Mode(), platform::mode::NotOpen);
+    ASSERT_EQ(WatchedClose::closes.size(), 1u);
+    EXPECT_EQ(WatchedClose::closes[0].command, "close");
+    EXPECT_EQ(WatchedClose::closes[0].mode, platform::mode::NotOpen);
     for (const platform::FormSlot* window :
-         std::vector<const platform::FormSlot*>{&forms::Form6, &forms::Form3,
+         std::vector<const platform::FormSlot*>{&forms::Form6, &forms::Form2, &mainWindow,
                                                 &forms::QueueSelect, &forms::Form7})
         EXPECT_FALSE(window->Loaded());
 }
