@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <atomic>
 #include <filesystem>
 
 namespace platform::app {
@@ -23,7 +24,8 @@ std::string& programFolder()
     static std::string folder;
     return folder;
 }
-bool ended = false;
+// Read by the thread that watches for signals too.
+std::atomic<bool> ended{false};
 } // namespace
 
 std::string Title() { return "Quavelin"; }

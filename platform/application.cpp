@@ -3,6 +3,8 @@
 #include "platform/app.h"
 #include "platform/artwork.h"
 #include "platform/fonts.h"
+#include "platform/end_on_signals.h"
+#include "platform/form.h"
 #include "platform/internal.h"
 #include "platform/warm_up.h"
 
@@ -27,11 +29,18 @@ Application::Application(int& argc, char** argv)
     // Windows come and go (the splash closes before the main window shows): the
     // program ends when the main window's close says so, not when none is visible.
     QApplication::setQuitOnLastWindowClosed(false);
+    endOnSignals();
     app::setCommandLine(arguments);
     app::initialisePath(argc > 0 ? argv[0] : nullptr);
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // The windows go first, while the window system they were made with is still there.
+    FormSlot::destroyAll();
+    d.reset();
+    finishEndingSignal();
+}
 
 int Application::run()
 {

@@ -1,15 +1,18 @@
 #include "platform/dialogs.h"
 
 #include "platform/app.h"
+#include "platform/fitted_message.h"
 #include "platform/internal.h"
 #include "platform/menu.h"
 #include "platform/testing.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <deque>
 
 namespace platform {
@@ -37,32 +40,56 @@ int escapeAnswer(int style)
     }
 }
 
-int askUser(const std::string& prompt, int style)
+// The screen area that a box opened now appears on: where the pointer is.
+QSize screenRoom()
 {
-    QMessageBox box(QMessageBox::NoIcon, internal::qs(app::Title()), internal::qs(prompt));
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(640, 480);
+}
+
+// The box with the prompt, shortened where it would not fit the screen, and the buttons of
+// the style. Its Yes, No and Cancel buttons, or null.
+struct BoxButtons {
     QAbstractButton* yes = nullptr;
     QAbstractButton* no = nullptr;
     QAbstractButton* cancel = nullptr;
+};
+BoxButtons makeBox(QMessageBox& box, const std::string& prompt, int style)
+{
+    box.setWindowTitle(internal::qs(app::Title()));
+    // A file's name is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(internal::fittedMessage(internal::qs(prompt), box.font(), screenRoom()));
+    BoxButtons buttons;
     if (style == msg::YesNoCancel || style == msg::YesNo) {
-        yes = box.addButton(QMessageBox::Yes);
-        no = box.addButton(QMessageBox::No);
+        buttons.yes = box.addButton(QMessageBox::Yes);
+        buttons.no = box.addButton(QMessageBox::No);
         if (style == msg::YesNoCancel) {
-            cancel = box.addButton(QMessageBox::Cancel);
-            box.setEscapeButton(cancel);
+            buttons.cancel = box.addButton(QMessageBox::Cancel);
+            box.setEscapeButton(buttons.cancel);
         } else {
-            box.setEscapeButton(no);
+            box.setEscapeButton(buttons.no);
         }
-        box.setDefaultButton(static_cast<QPushButton*>(yes));
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.yes));
     } else {
         box.addButton(QMessageBox::Ok);
     }
+    return buttons;
+}
+
+int askUser(const std::string& prompt, int style)
+{
+    QMessageBox box;
+    const BoxButtons buttons = makeBox(box, prompt, style);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
-    if (clicked && clicked == yes)
+    if (clicked && clicked == buttons.yes)
         return msg::Yes;
-    if (clicked && clicked == no)
+    if (clicked && clicked == buttons.no)
         return msg::No;
-    if (clicked && clicked == cancel)
+    if (clicked && clicked == buttons.cancel)
         return msg::Cancel;
     return clicked ? msg::Ok : escapeAnswer(style);
 }
@@ -132,6 +159,25 @@ void DialogScript::choose(const std::string& caption) { script().choices.push_ba
 void DialogScript::dismiss() { script().choices.push_back(""); }
 const std::vector<AskedBox>& DialogScript::boxes() const { return script().boxes; }
 const std::vector<std::string>& DialogScript::menus() const { return script().menus; }
+
+ShownBox showBoxBriefly(const std::string& prompt, int style)
+{
+    QMessageBox box;
+    makeBox(box, prompt, style);
+    box.show();
+    ShownBox shown;
+    shown.text = internal::ss(box.text());
+    shown.box = {box.x(), box.y(), box.width(), box.height()};
+    const QSize room = screenRoom();
+    shown.screenWidth = room.width();
+    shown.screenHeight = room.height();
+    for (QAbstractButton* button : box.buttons()) {
+        const QPoint at = button->mapTo(&box, QPoint(0, 0));
+        shown.buttons.push_back({at.x(), at.y(), button->width(), button->height()});
+    }
+    box.hide();
+    return shown;
+}
 
 } // namespace testing
 } // namespace platform

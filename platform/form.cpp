@@ -7,12 +7,14 @@
 #include "platform/timer.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
@@ -47,6 +49,11 @@ std::vector<FormSlot*>& allFormSlots()
     static std::vector<FormSlot*> all;
     return all;
 }
+
+// Set once exit() has begun: the window system may be gone (Qt ends the program this way
+// when its display connection breaks), so windows still held then are left to the system.
+bool processExiting = false;
+void markProcessExiting() { processExiting = true; }
 
 } // namespace
 
@@ -299,12 +306,17 @@ void Form::shutDown()
 FormSlot::FormSlot() { allFormSlots().push_back(this); }
 FormSlot::~FormSlot()
 {
+    if (processExiting)
+        (void)form_.release();
     auto& all = allFormSlots();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 Form& FormSlot::loadForm()
 {
+    // Registered after the windows' own slots were made, so it runs before they go.
+    static const bool exitNoted = (std::atexit(markProcessExiting), true);
+    (void)exitNoted;
     if (!form_) {
         form_ = make();
         Form* form = form_.get();
@@ -360,6 +372,19 @@ void FormSlot::dropAll()
     const auto all = allFormSlots();
     for (FormSlot* slot : all)
         slot->drop();
+}
+
+void FormSlot::unloadAll()
+{
+    const auto all = allFormSlots();
+    for (FormSlot* slot : all)
+        ResumeNext([slot] { slot->Unload(); });
+}
+
+void FormSlot::destroyAll()
+{
+    dropAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace platform

@@ -118,6 +118,12 @@ public:
 
     Form& loadForm();
     static void dropAll();
+    // Runs every loaded window's Unload handling and closes it, as the end of a session
+    // closes each window.
+    static void unloadAll();
+    // Drops every window and destroys it now; for the application object's end, while
+    // the window system is still there.
+    static void destroyAll();
 
 protected:
     virtual std::unique_ptr<Form> make() = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/testing.h"
+#include "platform/files_in_flight.h"
 
 #include <algorithm>
 #include <atomic>
@@ -497,7 +498,7 @@ void FileCopy(const std::string& source, const std::string& target)
     // half-way leaves the old target whole. A target that is a link is replaced by the copy;
     // what it led to is left alone.
     std::string temporary = fs::join(splitLast(target).first, ".quavelin-copy-XXXXXX");
-    FileHandle out(::mkostemp(temporary.data(), O_CLOEXEC));
+    FileHandle out(inflight::create(temporary));
     if (!out)
         fail("cannot write in the target's folder (" + reason(errno) + ")");
     struct TemporaryRemover {
@@ -506,7 +507,7 @@ void FileCopy(const std::string& source, const std::string& target)
         ~TemporaryRemover()
         {
             if (!keep)
-                ::unlink(path.c_str());
+                inflight::discard(path);
         }
     } remover{temporary};
 
@@ -555,6 +556,7 @@ void FileCopy(const std::string& source, const std::string& target)
         fail(reason(errno));
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         fail(reason(errno));
+    inflight::forget(temporary);
     remover.keep = true;
 }
 

@@ -16,6 +16,22 @@ struct AskedBox {
 // While a script is active no real dialog opens. Message boxes take the queued answers in
 // order; without one, OK for style 0, Cancel for style 3 and No for style 4 (as Escape).
 // Pop-up menus take the queued item captions in order; "" or none queued dismisses.
+// A message box as the user would see it: the text it shows, its place and size on the
+// screen, its buttons' places within it, all in pixels, and the screen's free area.
+struct PixelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+struct ShownBox {
+    std::string text;
+    PixelRect box;
+    std::vector<PixelRect> buttons;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+// Opens the message box that MsgBox shows the user for the prompt, without waiting for an
+// answer, measures it and closes it again.
+ShownBox showBoxBriefly(const std::string& prompt, int style);
+
 class DialogScript {
 public:
     DialogScript();   // activates the script and clears what was recorded

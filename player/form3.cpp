@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 
 #include <cctype>
 #include <string>
@@ -45,35 +46,77 @@ std::string pathPartOf(const std::string& commandLine)
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
+// A switch such as "/play ": a "/", then no blank and no further "/" up to its sixth
+// character, which is a blank or the end of the command line.
+bool beginsWithSwitch(const std::string& commandLine)
+{
+    if (commandLine.size() < 5 || commandLine[0] != '/')
+        return false;
+    if (commandLine.find_first_of(" /", 1) < 5)
+        return false;
+    return commandLine.size() == 5 || commandLine[5] == ' ';
+}
+
+// The arguments are joined by blanks, so two files given at once read as one path with a
+// blank before the second "/"; the part before that blank is then a file of its own.
+bool namesMoreThanOneFile(const std::string& path)
+{
+    for (auto at = path.find(" /"); at != std::string::npos; at = path.find(" /", at + 1)) {
+        if (platform::fs::whyNotAPlainFile(path.substr(0, at)).empty())
+            return true;
+    }
+    return false;
+}
+
 // Why the path part cannot be played, or "" when it can. Checked before any list moves,
 // so that a command line that cannot be used leaves the lists where they were. The file
 // must be one that the file list shows under its own name.
 std::string whyUnusable(const std::string& path)
 {
-    if (path.empty())
-        return "the command line names no file";
     if (path.front() == '"')
         return "the path is in quotes";
     if (path.front() != '/')
         return "it is not a full path (it must begin with \"/\")";
-    if (!platform::IsFolder(folderOf(path)))
-        return "its folder does not exist";
     const std::string name = platform::fs::nameOf(path);
-    if (name.empty() || platform::IsFolder(path))
+    if (name.empty())
         return "it is a folder, not a file";
-    if (!platform::IsFile(path))
-        return "there is no such file";
+    if (std::string why = platform::fs::whyNotAPlainFile(path); !why.empty())
+        return why;
     try {
-        const auto listing = platform::fs::listFolder(
-            folderOf(path), platform::fs::NameFilter::literal(name), false, true);
+        const auto listing =
+            platform::fs::listFolder(platform::fs::normalise(folderOf(path)),
+                                     platform::fs::NameFilter::literal(name), false, true);
         for (const auto& listed : listing.files) {
             if (listed == name)
                 return {};
         }
-        return "the file list does not show it (it is a hidden or special file)";
+        return name.front() == '.'
+                   ? "it is a hidden file (its name begins with \".\"), which the file list "
+                     "does not show"
+                   : "the file list does not show it";
     } catch (const std::exception& e) {
         return e.what();
     }
+}
+
+// What the window says when the file start cannot play: the command line as it was given
+// when that is what cannot be used, else the file and why it cannot be opened.
+std::string cannotStartMessage(const std::string& commandLine, const std::string& path,
+                               const std::string& problem)
+{
+    const std::string line = "The command line \"" + commandLine + "\"";
+    if (!beginsWithSwitch(commandLine))
+        return line + " cannot be used: it must begin with a switch of six characters, such "
+                      "as \"/play\" and a blank, followed by the full path of one file.";
+    if (path.empty())
+        return line + " names no file to play.";
+    if (namesMoreThanOneFile(path))
+        return line + " cannot be used: it names more than one file, and only one can be played.";
+    const std::string file = "The file \"" + path + "\" could not be opened";
+    // The toolkit's errors are sentences of their own; a reason found here ends this one.
+    if (problem.back() == '.')
+        return file + ". " + problem;
+    return file + ": " + problem + ".";
 }
 
 // The entry of the file list whose name is exactly the name, -1 when none is. The list
@@ -185,7 +228,7 @@ void Form3::Form_Load()
     }
 
     const std::string path = pathPartOf(commandLine);
-    std::string problem = whyUnusable(path);
+    std::string problem = path.empty() ? "no file is named" : whyUnusable(path);
     if (problem.empty()) {
         try {
             Drive1.setDrive(path);
@@ -198,7 +241,7 @@ void Form3::Form_Load()
             File1.setPath(folder);
             const int entry = entryNamed(File1, name);
             if (entry < 0)
-                throw platform::Error("the file list does not show it");
+                throw platform::Error("The file list does not show it.");
             File1.setListIndex(entry);   // loads and plays it, and closes the splash
             Show();
             File1.Click();               // once more, now that the window shows
@@ -207,12 +250,10 @@ void Form3::Form_Load()
             problem = e.what();
         }
     }
-    // Nothing can play: the window opens as it is, and the user learns which file failed.
+    // Nothing can play: the window opens as it is, and the user learns why.
     forms::Form2.Unload();
     Show();
-    platform::MsgBox(path.empty()
-                         ? "The command line \"" + commandLine + "\" names no file to play."
-                         : "The file \"" + path + "\" could not be opened: " + problem + ".");
+    platform::MsgBox(cannotStartMessage(commandLine, path, problem));
 }
 
 void Form3::Form_Resize()

@@ -100,4 +100,25 @@ void spin(int ms)
 
 std::string buildDir() { return QUAVELIN_BUILD_DIR; }
 
+::testing::AssertionResult fitsTheScreen(const platform::testing::ShownBox& shown)
+{
+    const auto inside = [](const platform::testing::PixelRect& r, int width, int height) {
+        return r.left >= 0 && r.top >= 0 && r.left + r.width <= width &&
+               r.top + r.height <= height;
+    };
+    const auto& box = shown.box;
+    if (!inside(box, shown.screenWidth, shown.screenHeight))
+        return ::testing::AssertionFailure()
+               << "a box of " << box.width << " x " << box.height << " at " << box.left << ", "
+               << box.top << " on a screen of " << shown.screenWidth << " x "
+               << shown.screenHeight;
+    for (const auto& button : shown.buttons) {
+        if (!inside(button, box.width, box.height))
+            return ::testing::AssertionFailure()
+                   << "a button at " << button.left << ", " << button.top << " in a box of "
+                   << box.width << " x " << box.height;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace fixtures

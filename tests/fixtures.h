@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers shared by the suites: a temporary folder per test, files in it, and a
 // wait that lets the event loop run.
+#include "platform/testing.h"
+
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -46,5 +49,8 @@ void spin(int ms);
 
 // The build tree (where the program and its reset songs are).
 std::string buildDir();
+
+// Whether a message box lies wholly on the screen and its buttons wholly within it.
+::testing::AssertionResult fitsTheScreen(const platform::testing::ShownBox& shown);
 
 } // namespace fixtures

@@ -1,5 +1,6 @@
 // Windows: loading on first show or touch, Load once, unload dropping contents, the end of
-// the program, sizes in twips, and errors from handlers shown instead of ending the program.
+// the program, sizes in twips, errors from handlers shown instead of ending the program,
+// and message boxes that fit the screen.
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -177,5 +178,59 @@ TEST_F(FormsTest, FirstFocusSkipsWhatCannotTakeItAndOutOfViewControlsArePressabl
     EXPECT_FALSE(Sample->Text1.canTakeFocus());
     EXPECT_FALSE(Sample->Hidden.canTakeFocus());
 }
+
+// ---- message boxes as the user sees them ----
+
+struct BoxRow {
+    const char* what;
+    std::string prompt;
+    int style;
+    bool shownAsGiven;   // else shortened, its start and end kept
+};
+
+void PrintTo(const BoxRow& row, std::ostream* os) { *os << row.what; }
+
+std::string manyLines()
+{
+    std::string text = "These files could not be copied:";
+    for (int i = 0; i < 300; ++i)
+        text += "\n/music/song " + std::to_string(i) + ".wav";
+    return text;
+}
+
+class MessageBoxFitTest : public ::testing::TestWithParam<BoxRow> {};
+
+TEST_P(MessageBoxFitTest, FitsTheScreenWithItsButtonsAndShortensOnlyWhatWouldNot)
+{
+    const BoxRow& row = GetParam();
+    const auto shown = platform::testing::showBoxBriefly(row.prompt, row.style);
+
+    EXPECT_TRUE(fixtures::fitsTheScreen(shown));
+    EXPECT_EQ(shown.buttons.size(), row.style == platform::msg::YesNoCancel ? 3u : 1u);
+    if (row.shownAsGiven) {
+        EXPECT_EQ(shown.text, row.prompt);
+    } else {
+        EXPECT_LT(shown.text.size(), row.prompt.size());
+        EXPECT_EQ(shown.text.substr(0, 20), row.prompt.substr(0, 20));
+        EXPECT_EQ(shown.text.substr(shown.text.size() - 10),
+                  row.prompt.substr(row.prompt.size() - 10));
+        EXPECT_NE(shown.text.find("\u2026"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortAndLong, MessageBoxFitTest,
+    ::testing::Values(
+        // Blanks around a text are the program's own and stay.
+        BoxRow{"a short text", " Cannot Select From Queue Directory! ", platform::msg::OkOnly,
+               true},
+        BoxRow{"a name of two lines", "The file \"/music/a rather long folder name/and "
+                                      "another long one/the song with the long name.wav\" "
+                                      "could not be opened.",
+               platform::msg::OkOnly, true},
+        BoxRow{"one very long word", "Cannot delete /" + std::string(5000, 'x') + ".wav",
+               platform::msg::YesNoCancel, false},
+        BoxRow{"more lines than the screen holds", manyLines(), platform::msg::OkOnly,
+               false}));
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -269,11 +272,13 @@ TEST_F(StartTest, FileStartTakesThePathFromArgumentsJoinedByBlanks)
 
 // ---- command lines whose path cannot be used ----
 
-// "{media}" in a row stands for the media folder.
+// "{media}" in a row stands for the media folder, "{long}" for a name of 100,000 letters,
+// "{words}" for 100,000 characters of short words.
 struct UnusableRow {
     const char* what;
     const char* commandLine;
-    const char* named;   // what the message names
+    const char* message;       // the message box's text, exactly
+    bool unprivileged = false; // needs a user whom permissions bind
 };
 
 void PrintTo(const UnusableRow& row, std::ostream* os) { *os << row.what; }
@@ -281,23 +286,50 @@ void PrintTo(const UnusableRow& row, std::ostream* os) { *os << row.what; }
 class UnusableCommandLineTest : public StartTest,
                                 public ::testing::WithParamInterface<UnusableRow> {
 protected:
-    std::string withMedia(std::string text) const
+    std::string expand(std::string text) const
     {
-        const std::string mark = "{media}";
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
-            text.replace(at, mark.size(), media.path());
+        for (const auto& [mark, value] :
+             {std::pair<std::string, std::string>{"{media}", media.path()},
+              {"{long}", std::string(100000, 'a')},
+              {"{words}", manyWords()}}) {
+            for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+                text.replace(at, mark.size(), value);
+        }
         return text;
+    }
+
+    static std::string manyWords()
+    {
+        std::string words = "la";
+        while (words.size() < 100000)
+            words += " la";
+        return words;
+    }
+
+    // Every kind of path that cannot be played, in the media folder.
+    void makeOddPaths() const
+    {
+        tone("a.wav");
+        tone(".hidden.wav");
+        media.mkdir("folder.wav");
+        ASSERT_EQ(mkfifo((media / "pipe.wav").c_str(), 0600), 0);
+        ASSERT_EQ(symlink("loop.wav", (media / "loop.wav").c_str()), 0);
+        ASSERT_EQ(symlink("gone.wav", (media / "lost.wav").c_str()), 0);
+        media.write("unlisted/a.wav");
+        ASSERT_EQ(chmod((media / "unlisted").c_str(), 0300), 0);   // entered, never read
+        media.write("shut/a.wav");
+        ASSERT_EQ(chmod((media / "shut").c_str(), 0), 0);
     }
 };
 
-TEST_P(UnusableCommandLineTest, WindowOpensAsItIsAndSaysWhichFile)
+TEST_P(UnusableCommandLineTest, WindowOpensAsItIsAndSaysWhyInABoxThatFitsTheScreen)
 {
     const UnusableRow& row = GetParam();
-    tone("a.wav");
-    tone(".hidden.wav");
-    media.mkdir("folder.wav");
+    if (row.unprivileged && geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    makeOddPaths();
 
-    quavelin::Form3& form = startMainWindow(withMedia(row.commandLine));
+    quavelin::Form3& form = startMainWindow(expand(row.commandLine));
 
     EXPECT_TRUE(form.Visible());
     EXPECT_FALSE(Form2.Loaded());
@@ -311,21 +343,86 @@ TEST_P(UnusableCommandLineTest, WindowOpensAsItIsAndSaysWhichFile)
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes()[0].style, platform::msg::OkOnly);
     const std::string& text = dialogs.boxes()[0].text;
-    EXPECT_NE(text.find("\"" + withMedia(row.named) + "\""), std::string::npos) << text;
+    EXPECT_EQ(text, expand(row.message));
+
+    // As the user sees it: on the screen, OK included; a long name shortened in its middle.
+    const platform::testing::ShownBox shown = platform::testing::showBoxBriefly(text, 0);
+    EXPECT_TRUE(fixtures::fitsTheScreen(shown));
+    EXPECT_EQ(shown.buttons.size(), 1u);
+    if (text.size() < 300) {
+        EXPECT_EQ(shown.text, text);
+    } else {
+        const std::string ellipsis = "\u2026";
+        EXPECT_LT(shown.text.size(), 1000u);
+        EXPECT_EQ(shown.text.substr(0, 15), text.substr(0, 15));
+        EXPECT_EQ(shown.text.substr(shown.text.size() - 40), text.substr(text.size() - 40));
+        EXPECT_NE(shown.text.find(ellipsis), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachWayToFail, UnusableCommandLineTest,
     ::testing::Values(
-        UnusableRow{"five characters", "/play", "/play"},
-        UnusableRow{"six characters", "/play ", "/play "},
-        UnusableRow{"a quoted path", "/play \"{media}/a.wav\"", "\"{media}/a.wav\""},
-        UnusableRow{"a relative path", "/play a.wav", "a.wav"},
-        UnusableRow{"a missing folder", "/play {media}/gone/a.wav", "{media}/gone/a.wav"},
-        UnusableRow{"no such file", "/play {media}/b.wav", "{media}/b.wav"},
-        UnusableRow{"a file the list never shows", "/play {media}/.hidden.wav",
-                    "{media}/.hidden.wav"},
-        UnusableRow{"a folder", "/play {media}/folder.wav", "{media}/folder.wav"},
-        UnusableRow{"a folder ending in a slash", "/play {media}/", "{media}/"}));
+        UnusableRow{"five characters", "/play", "The command line \"/play\" names no file to play."},
+        UnusableRow{"six characters", "/play ",
+                    "The command line \"/play \" names no file to play."},
+        UnusableRow{"no switch", "{media}/a.wav",
+                    "The command line \"{media}/a.wav\" cannot be used: it must begin with a "
+                    "switch of six characters, such as \"/play\" and a blank, followed by the "
+                    "full path of one file."},
+        UnusableRow{"two files", "/play {media}/a.wav {media}/b.wav",
+                    "The command line \"/play {media}/a.wav {media}/b.wav\" cannot be used: it "
+                    "names more than one file, and only one can be played."},
+        UnusableRow{"a quoted path", "/play \"{media}/a.wav\"",
+                    "The file \"\"{media}/a.wav\"\" could not be opened: the path is in quotes."},
+        UnusableRow{"a relative path", "/play a.wav",
+                    "The file \"a.wav\" could not be opened: it is not a full path (it must "
+                    "begin with \"/\")."},
+        UnusableRow{"a missing folder", "/play {media}/gone/a.wav",
+                    "The file \"{media}/gone/a.wav\" could not be opened: its folder does not "
+                    "exist."},
+        UnusableRow{"no such file", "/play {media}/b.wav",
+                    "The file \"{media}/b.wav\" could not be opened: there is no such file."},
+        UnusableRow{"a hidden file", "/play {media}/.hidden.wav",
+                    "The file \"{media}/.hidden.wav\" could not be opened: it is a hidden file "
+                    "(its name begins with \".\"), which the file list does not show."},
+        UnusableRow{"a folder", "/play {media}/folder.wav",
+                    "The file \"{media}/folder.wav\" could not be opened: it is a folder, not a "
+                    "file."},
+        UnusableRow{"a folder ending in a slash", "/play {media}/",
+                    "The file \"{media}/\" could not be opened: it is a folder, not a file."},
+        UnusableRow{"a file as a folder", "/play {media}/a.wav/b.wav",
+                    "The file \"{media}/a.wav/b.wav\" could not be opened: a part of its path "
+                    "is a file, not a folder."},
+        UnusableRow{"a device", "/play /dev/zero",
+                    "The file \"/dev/zero\" could not be opened: it is a device, not a plain "
+                    "file."},
+        UnusableRow{"a named pipe", "/play {media}/pipe.wav",
+                    "The file \"{media}/pipe.wav\" could not be opened: it is a named pipe, not "
+                    "a plain file."},
+        UnusableRow{"a link loop", "/play {media}/loop.wav",
+                    "The file \"{media}/loop.wav\" could not be opened: Too many levels of "
+                    "symbolic links."},
+        UnusableRow{"a link that leads nowhere", "/play {media}/lost.wav",
+                    "The file \"{media}/lost.wav\" could not be opened: it is a symbolic link to "
+                    "a file that does not exist."},
+        UnusableRow{"a name too long", "/play /{long}.wav",
+                    "The file \"/{long}.wav\" could not be opened: File name too long."},
+        UnusableRow{"a long line of words", "{words}",
+                    "The command line \"{words}\" cannot be used: it must begin with a switch "
+                    "of six characters, such as \"/play\" and a blank, followed by the full "
+                    "path of one file."}));
+
+// Permissions do not bind the superuser: as root, these run as an unprivileged user.
+INSTANTIATE_TEST_SUITE_P(
+    Unprivileged, UnusableCommandLineTest,
+    ::testing::Values(
+        UnusableRow{"a folder that cannot be read", "/play {media}/unlisted/a.wav",
+                    "The file \"{media}/unlisted/a.wav\" could not be opened. The folder "
+                    "\"{media}/unlisted\" cannot be read: Permission denied.",
+                    true},
+        UnusableRow{"a folder that cannot be entered", "/play {media}/shut/a.wav",
+                    "The file \"{media}/shut/a.wav\" could not be opened: Permission denied.",
+                    true}));
 
 } // namespace

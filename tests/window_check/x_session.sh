@@ -6,6 +6,7 @@
 
 XS_WORK=
 XS_DISPLAY_PIDS=
+XS_SERVER_PID=
 XS_APP_PID=
 
 xs_fail() { echo "window check: $*" >&2; return 1; }
@@ -27,6 +28,7 @@ xs_start() {
     # share one server.
     Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp \
         3>"$XS_WORK/display" >"$XS_WORK/xvfb.log" 2>&1 &
+    XS_SERVER_PID=$!
     XS_DISPLAY_PIDS=$!
     xs_poll 100 test -s "$XS_WORK/display" || xs_fail "Xvfb did not start" || return 1
     export DISPLAY=":$(cat "$XS_WORK/display")"
