@@ -29,7 +29,7 @@ std::string whyMissing(const std::string& path)
 
 } // namespace
 
-std::string whyNotAPlainFile(const std::string& path)
+std::optional<std::string> whyNotAPlainFile(const std::string& path)
 {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -41,7 +41,7 @@ std::string whyNotAPlainFile(const std::string& path)
         return std::strerror(error);
     }
     if (S_ISREG(st.st_mode))
-        return {};
+        return std::nullopt;
     if (S_ISDIR(st.st_mode))
         return "it is a folder, not a file";
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))

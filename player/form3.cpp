@@ -11,6 +11,7 @@
 #include "platform/plain_file.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
 
 namespace quavelin {
@@ -62,17 +63,19 @@ bool beginsWithSwitch(const std::string& commandLine)
 bool namesMoreThanOneFile(const std::string& path)
 {
     for (auto at = path.find(" /"); at != std::string::npos; at = path.find(" /", at + 1)) {
-        if (platform::fs::whyNotAPlainFile(path.substr(0, at)).empty())
+        if (!platform::fs::whyNotAPlainFile(path.substr(0, at)))
             return true;
     }
     return false;
 }
 
-// Why the path part cannot be played, or "" when it can. Checked before any list moves,
-// so that a command line that cannot be used leaves the lists where they were. The file
-// must be one that the file list shows under its own name.
-std::string whyUnusable(const std::string& path)
+// Why the path part cannot be played, or nothing when it can. Checked before any list
+// moves, so that a command line that cannot be used leaves the lists where they were. The
+// file must be one that the file list shows under its own name.
+std::optional<std::string> whyUnusable(const std::string& path)
 {
+    if (path.empty())
+        return "no file is named";
     if (path.front() == '"')
         return "the path is in quotes";
     if (path.front() != '/')
@@ -80,7 +83,7 @@ std::string whyUnusable(const std::string& path)
     const std::string name = platform::fs::nameOf(path);
     if (name.empty())
         return "it is a folder, not a file";
-    if (std::string why = platform::fs::whyNotAPlainFile(path); !why.empty())
+    if (auto why = platform::fs::whyNotAPlainFile(path))
         return why;
     try {
         const auto listing =
@@ -88,7 +91,7 @@ std::string whyUnusable(const std::string& path)
                                      platform::fs::NameFilter::literal(name), false, true);
         for (const auto& listed : listing.files) {
             if (listed == name)
-                return {};
+                return std::nullopt;
         }
         return name.front() == '.'
                    ? "it is a hidden file (its name begins with \".\"), which the file list "
@@ -228,8 +231,8 @@ void Form3::Form_Load()
     }
 
     const std::string path = pathPartOf(commandLine);
-    std::string problem = path.empty() ? "no file is named" : whyUnusable(path);
-    if (problem.empty()) {
+    std::optional<std::string> problem = whyUnusable(path);
+    if (!problem) {
         try {
             Drive1.setDrive(path);
             const std::string folder = folderOf(path);
@@ -253,7 +256,7 @@ void Form3::Form_Load()
     // Nothing can play: the window opens as it is, and the user learns why.
     forms::Form2.Unload();
     Show();
-    platform::MsgBox(cannotStartMessage(commandLine, path, problem));
+    platform::MsgBox(cannotStartMessage(commandLine, path, *problem));
 }
 
 void Form3::Form_Resize()

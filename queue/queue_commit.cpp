@@ -20,15 +20,15 @@ ChosenFiles::ChosenFiles(const std::vector<std::string>& entries)
     }
 }
 
-std::string enterOrMake(const std::string& queueFolder)
+std::optional<std::string> enterOrMake(const std::string& queueFolder)
 {
     try {
         platform::ChDir(queueFolder + "/");
-        return {};
+        return std::nullopt;
     } catch (const platform::Error& entering) {
         try {
             platform::MkDir(queueFolder);
-            return {};
+            return std::nullopt;
         } catch (const platform::Error& making) {
             // A folder that is there but cannot be entered: why it cannot is the news.
             return platform::IsFolder(queueFolder) ? entering.what() : making.what();

@@ -26,8 +26,9 @@ private:
 };
 
 // Makes the queue folder the process's current folder, or makes it when it cannot be
-// entered. Returns "" when the folder is there, else why it can be neither entered nor made.
-std::string enterOrMake(const std::string& queueFolder);
+// entered. Returns nothing when the folder is there, else why it can be neither entered nor
+// made.
+std::optional<std::string> enterOrMake(const std::string& queueFolder);
 
 struct Emptying {
     int deleted = 0;

@@ -8,6 +8,9 @@
 #include "queue/queue_commit.h"
 #include "queue/queue_folder.h"
 
+#include <optional>
+#include <string>
+
 namespace quavelin {
 
 namespace {
@@ -155,14 +158,14 @@ void QueueSelect::Command2_Click() { Unload(); }
 void QueueSelect::Command1_Click()
 {
     const std::string queueFolder = queue::folder();
-    std::string problem;
+    std::optional<std::string> problem;
     if (List1.ListCount() == 0) {
         platform::MsgBox("No Files In Queue!");
         // Spelt exactly so, letter case counting; or that very folder by another path.
     } else if (Dir1.Path() == queueFolder || platform::SameFile(Dir1.Path(), queueFolder)) {
         platform::MsgBox("You Cannot Select Files From Queue Directory!");
-    } else if (const std::string why = queue::enterOrMake(queueFolder); !why.empty()) {
-        problem = queue::folderProblemMessage(why);
+    } else if (const auto why = queue::enterOrMake(queueFolder)) {
+        problem = queue::folderProblemMessage(*why);
     } else {
         const queue::ChosenFiles chosen(entriesOf(List1));
         const queue::Emptying emptying = queue::emptyKeeping(queueFolder, chosen);
@@ -173,8 +176,8 @@ void QueueSelect::Command1_Click()
             problem = queue::notCopiedMessage(failures);
     }
     ProgressBar1.setValue(0);
-    if (!problem.empty())
-        platform::MsgBox(problem);
+    if (problem)
+        platform::MsgBox(*problem);
     QueueReady = 1;
     Unload();
 }
