@@ -216,7 +216,13 @@ void Form3::Form_Load()
     InitialWidth = Width();
     // The window manager learns the limit too, so a drag never overshoots it.
     setMaximumSize(InitialWidth, InitialHeight);
+    startFromCommandLine();
+}
 
+// No arguments: the splash goes, and its show, which loaded this window, opens it with
+// nothing loaded. "/CD": the disc plays. Anything else names one file to play.
+void Form3::startFromCommandLine()
+{
     const std::string commandLine = platform::app::CommandLine();
     if (commandLine.empty()) {
         forms::Form2.Unload();
@@ -230,6 +236,14 @@ void Form3::Form_Load()
         return;
     }
 
+    startFile(commandLine);
+}
+
+// The lists move to the named file, whose selection plays it and closes the splash; then
+// the window shows and the file starts once more from its beginning. A file that cannot be
+// played leaves the lists where they were, and the window opens saying why.
+void Form3::startFile(const std::string& commandLine)
+{
     const std::string path = pathPartOf(commandLine);
     std::optional<std::string> problem = whyUnusable(path);
     if (!problem) {

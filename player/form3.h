@@ -6,6 +6,8 @@
 #include "platform/menu.h"
 #include "platform/mmcontrol.h"
 
+#include <string>
+
 namespace quavelin {
 
 class Form3 : public platform::Form {
@@ -130,8 +132,12 @@ public:
 
 private:
     void bindEvents();
-    void showFileType(const char* pattern);   // the ten steps every file type runs
+    // What every file type does: stop and close, the file list on the pattern and shown,
+    // the three lists enabled, the CD picture and label hidden, the device type cleared.
+    void showFileType(const char* pattern);
     void openAudioCd();   // the CD picture in the file list's place, the disc open, stopped
+    void startFromCommandLine();
+    void startFile(const std::string& commandLine);
 };
 
 } // namespace quavelin

@@ -36,7 +36,7 @@ std::vector<std::string> entriesOf(const platform::ListBox& list)
     return entries;
 }
 
-// Steps 5 to 7 of the commit: select the first entry, set the bar's range, then copy each
+// Copies the chosen files in: select the first entry, set the bar's range, then copy each
 // entry in list order with the bar at its index. After a failure the copying starts over
 // once when the caller allows it; otherwise the rest are copied.
 void copyChosen(QueueSelect& window, queue::Filling& filling, bool mayStartOver)
