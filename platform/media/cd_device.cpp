@@ -262,19 +262,6 @@ void CdDevice::next()
         moveToTrack(track + 1);
 }
 
-void CdDevice::seekTrack(int track)
-{
-    if (!usable())
-        return;
-    if (track < 1 || track > tracks_) {
-        refuse(Failure{"there is no track " + std::to_string(track) + " (the disc has " +
-                           std::to_string(tracks_) + ")",
-                       false});
-        return;
-    }
-    moveToTrack(track);
-}
-
 void CdDevice::eject()
 {
     if (!isDrive_)

@@ -99,11 +99,6 @@ void PlaybinDevice::stopAtEnd()
     atEnd_ = true;
 }
 
-void PlaybinDevice::seekTrack(int)
-{
-    refuse(Failure{"it has no tracks to choose from", false});
-}
-
 void PlaybinDevice::close()
 {
     playbin_.close();

@@ -457,24 +457,6 @@ TEST_F(Disc, NextAndPreviousMoveBetweenTracks)
     EXPECT_EQ(track(), 1);
 }
 
-TEST_F(Disc, ATrackPastTheLastIsRefusedAndChangesNothing)
-{
-    StderrCapture said;
-    session.device()->seekTrack(3);
-    session.mode();
-    EXPECT_EQ(session.mode(), Stopped);
-    EXPECT_EQ(track(), 1);
-    const auto lines = said.lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("no track 3"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find(samples().cue), std::string::npos) << lines[0];
-
-    session.device()->seekTrack(2);
-    EXPECT_EQ(track(), 2);
-    session.command("play");
-    EXPECT_TRUE(endsByItself(session));
-}
-
 TEST_F(Disc, AnImageHasNoTrayToEject)
 {
     EXPECT_FALSE(session.canDo(TransportButton::Eject));
