@@ -15,7 +15,7 @@ enum class State { Closed, Stopped, Playing, Paused };
 // Why something could not be done, in plain words. ofMedium: the medium itself is at
 // fault (missing, damaged, unplayable), so opening it again without a change is futile.
 struct Failure {
-    std::string reason;
+    std::string reason{};
     bool ofMedium = true;
 };
 
