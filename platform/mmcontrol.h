@@ -2,6 +2,7 @@
 // The multimedia control: a device driven by DeviceType, FileName and Command, and the
 // transport bar the user sees.
 #include "platform/control.h"
+#include "platform/transport_button.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,9 @@ constexpr int Ready = 530;
 
 class MMControl : public Control {
 public:
-    enum Button { Prev, Next, Play, Pause, Back, Step, Stop, Record, Eject };
+    // The windows name the buttons MMControl::Play and so on.
+    using Button = TransportButton;
+    using enum TransportButton;
 
     MMControl(Container& parent, const Rect& place);
     ~MMControl() override;

@@ -134,12 +134,12 @@ std::string cdIdentity(const std::string& drive)
 
 CdDevice::CdDevice()
     : PlaybinDevice(PlaybinSetup{
-          false, {},
-          [this](GstElement* source) {
-              if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "device"))
-                  g_object_set(source, "device", drive_.c_str(), nullptr);
-          },
-          [this](GstElement* playbin) { queueNextTrack(playbin); }})
+          .sourceMade =
+              [this](GstElement* source) {
+                  if (g_object_class_find_property(G_OBJECT_GET_CLASS(source), "device"))
+                      g_object_set(source, "device", drive_.c_str(), nullptr);
+              },
+          .aboutToFinish = [this](GstElement* playbin) { queueNextTrack(playbin); }})
 {
 }
 
@@ -173,7 +173,7 @@ bool CdDevice::open(const std::string& drive)
     tracks_ = 0;
     knownTracks_ = 0;
     if (auto why = whyNoDisc(drive_)) {
-        fail(Failure{*why, true});
+        fail(Failure{.reason = *why, .ofMedium = true});
         return false;
     }
     if (!loadTrack(1))
@@ -183,7 +183,7 @@ bool CdDevice::open(const std::string& drive)
     if (source)
         gst_object_unref(source);
     if (tracks_ < 1) {
-        fail(Failure{"the disc holds no audio tracks", true});
+        fail(Failure{.reason = "the disc holds no audio tracks", .ofMedium = true});
         return false;
     }
     knownTracks_ = tracks_;
@@ -262,19 +262,6 @@ void CdDevice::next()
         moveToTrack(track + 1);
 }
 
-void CdDevice::seekTrack(int track)
-{
-    if (!usable())
-        return;
-    if (track < 1 || track > tracks_) {
-        refuse(Failure{"there is no track " + std::to_string(track) + " (the disc has " +
-                           std::to_string(tracks_) + ")",
-                       false});
-        return;
-    }
-    moveToTrack(track);
-}
-
 void CdDevice::eject()
 {
     if (!isDrive_)
@@ -285,9 +272,9 @@ void CdDevice::eject()
     if (fd >= 0)
         ::close(fd);
     if (problem)
-        refuse(Failure{std::string("the tray could not be opened (") + std::strerror(problem) +
-                           ")",
-                       false});
+        refuse(Failure{.reason = std::string("the tray could not be opened (") +
+                                 std::strerror(problem) + ")",
+                       .ofMedium = false});
 }
 
 } // namespace platform::media

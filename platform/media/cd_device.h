@@ -20,7 +20,6 @@ public:
     bool open(const std::string& drive) override;
     void previous() override;   // the previous track (the start of the first)
     void next() override;       // the next track; after the last, the end of the disc
-    void seekTrack(int track) override;
     void eject() override;
     int trackCount() const override { return tracks_; }
     int currentTrack() override;

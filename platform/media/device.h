@@ -15,7 +15,7 @@ enum class State { Closed, Stopped, Playing, Paused };
 // Why something could not be done, in plain words. ofMedium: the medium itself is at
 // fault (missing, damaged, unplayable), so opening it again without a change is futile.
 struct Failure {
-    std::string reason;
+    std::string reason{};
     bool ofMedium = true;
 };
 
@@ -31,7 +31,6 @@ public:
     virtual void stop() = 0;          // still, back at the start
     virtual void previous() = 0;      // to the start; on a disc, to the previous track
     virtual void next() = 0;          // to the end; on a disc, to the next track
-    virtual void seekTrack(int track) = 0;   // a disc's track, from 1
     virtual void close() = 0;
     virtual void eject() = 0;         // opens a CD drive's tray; closes the device
 

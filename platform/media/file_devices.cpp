@@ -24,15 +24,15 @@ bool FileDevice::open(const std::string& path)
     if (!why)
         why = whyUnplayable(path_);
     if (why) {
-        fail(Failure{*why, true});
+        fail(Failure{.reason = *why, .ofMedium = true});
         return false;
     }
     GError* error = nullptr;
     gchar* uri = gst_filename_to_uri(path_.c_str(), &error);
     if (!uri) {
-        fail(Failure{std::string("its name cannot be made into a URI (") +
-                         (error ? error->message : "unknown reason") + ")",
-                     true});
+        fail(Failure{.reason = std::string("its name cannot be made into a URI (") +
+                               (error ? error->message : "unknown reason") + ")",
+                     .ofMedium = true});
         if (error)
             g_error_free(error);
         return false;
@@ -77,18 +77,7 @@ std::optional<std::string> WaveDevice::whyUnplayable(const std::string& path) co
     return whyRiffHeadersBroken(path, "WAVE");
 }
 
-namespace {
-
-PlaybinSetup midiSong()
-{
-    PlaybinSetup setup;
-    setup.midiSong = true;
-    return setup;
-}
-
-} // namespace
-
-MidiDevice::MidiDevice() : FileDevice(midiSong()) {}
+MidiDevice::MidiDevice() : FileDevice(PlaybinSetup{.midiSong = true}) {}
 
 std::optional<std::string> MidiDevice::whyUnplayable(const std::string& path) const
 {

@@ -11,7 +11,7 @@ namespace {
 
 EngineError missing(const char* message, int code = GST_CORE_ERROR_MISSING_PLUGIN)
 {
-    return EngineError{EngineError::Kind::Core, code, message, {}, false};
+    return EngineError{.kind = EngineError::Kind::Core, .code = code, .message = message};
 }
 
 GstElement* added(GstElement* pipeline, const char* factory)
@@ -65,8 +65,9 @@ std::optional<EngineError> MidiChain::aim(const std::string& uri)
         GstElement* synth = borrowSynth(lack);
         if (!synth) {
             if (lack == SynthLack::SoundFont)
-                return EngineError{EngineError::Kind::Library, GST_LIBRARY_ERROR_INIT,
-                                   "The MIDI synthesizer found no sound font.", {}, false};
+                return EngineError{.kind = EngineError::Kind::Library,
+                                   .code = GST_LIBRARY_ERROR_INIT,
+                                   .message = "The MIDI synthesizer found no sound font."};
             return missing("The MIDI synthesizer is missing.");
         }
         gst_bin_add(GST_BIN(pipeline_), synth);
@@ -77,8 +78,9 @@ std::optional<EngineError> MidiChain::aim(const std::string& uri)
     }
     GError* error = nullptr;
     if (!gst_uri_handler_set_uri(GST_URI_HANDLER(source_), uri.c_str(), &error)) {
-        EngineError out{EngineError::Kind::Resource, GST_RESOURCE_ERROR_NOT_FOUND,
-                        error ? error->message : "The file cannot be named.", {}, false};
+        EngineError out{.kind = EngineError::Kind::Resource,
+                        .code = GST_RESOURCE_ERROR_NOT_FOUND,
+                        .message = error ? error->message : "The file cannot be named."};
         if (error)
             g_error_free(error);
         return out;

@@ -20,14 +20,12 @@ MMControl::MMControl(Container& parent, const Rect& place)
     auto* bar = new media::TransportBar(parent.childHolder());
     d->bar = bar;
     bar->mode = [this] { return d->session.mode(); };
-    bar->canActIn = [this](int button, int now) {
-        return d->session.canDoIn(static_cast<media::Action>(button), now);
-    };
-    bar->pressed = [this](int button) {
+    bar->canActIn = [this](Button button, int now) { return d->session.canDoIn(button, now); };
+    bar->pressed = [this](Button button) {
         if (button == Stop)
             dispatchUserEvent([this] { StopClick(0); });
         dispatchUserEvent([this, button] {
-            d->session.perform(static_cast<media::Action>(button));
+            d->session.perform(button);
             if (d->bar)
                 d->bar->refresh();
         });
@@ -70,7 +68,7 @@ bool MMControl::ButtonVisible(Button button) const
 
 bool MMControl::ButtonEnabled(Button button) const
 {
-    return d->session.canDo(static_cast<media::Action>(button));
+    return d->session.canDo(button);
 }
 
 void MMControl::press(Button button)

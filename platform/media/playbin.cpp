@@ -165,16 +165,18 @@ std::optional<EngineError> Playbin::load(const std::string& uri,
                                          std::chrono::milliseconds limit)
 {
     if (!pipeline_)
-        return EngineError{EngineError::Kind::Core, GST_CORE_ERROR_MISSING_PLUGIN,
-                           "The playbin element is missing.", {}, false};
+        return EngineError{.kind = EngineError::Kind::Core,
+                           .code = GST_CORE_ERROR_MISSING_PLUGIN,
+                           .message = "The playbin element is missing."};
     close();
     if (!midi_ && sinksChosen_ != outputsGeneration())
         setSinks();
     auto failed = [&](std::optional<EngineError> error) {
         close();
         if (!error)
-            error = EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
-                                "The medium could not be started.", {}, false};
+            error = EngineError{.kind = EngineError::Kind::Core,
+                                .code = GST_CORE_ERROR_STATE_CHANGE,
+                                .message = "The medium could not be started."};
         return error;
     };
     if (gst_element_set_state(pipeline_, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE)
@@ -209,11 +211,11 @@ std::optional<EngineError> Playbin::load(const std::string& uri,
     case GST_STATE_CHANGE_ASYNC:
         break;
     }
-    return failed(EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
-                              "It did not get ready within " +
-                                  std::to_string(limit.count() / 1000) +
-                                  " seconds (it may be damaged).",
-                              {}, false});
+    return failed(EngineError{.kind = EngineError::Kind::Core,
+                              .code = GST_CORE_ERROR_STATE_CHANGE,
+                              .message = "It did not get ready within " +
+                                         std::to_string(limit.count() / 1000) +
+                                         " seconds (it may be damaged)."});
 }
 
 std::optional<EngineError> Playbin::play()
@@ -224,8 +226,9 @@ std::optional<EngineError> Playbin::play()
         auto error = errorFromBus(std::chrono::milliseconds(100));
         close();
         if (!error)
-            error = EngineError{EngineError::Kind::Core, GST_CORE_ERROR_STATE_CHANGE,
-                                "Playback could not be started.", {}, false};
+            error = EngineError{.kind = EngineError::Kind::Core,
+                                .code = GST_CORE_ERROR_STATE_CHANGE,
+                                .message = "Playback could not be started."};
         return error;
     }
     return std::nullopt;

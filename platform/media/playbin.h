@@ -18,8 +18,8 @@ struct EngineError {
     enum class Kind { Core, Library, Resource, Stream, Other };
     Kind kind = Kind::Other;
     int code = 0;            // within the kind: GstCoreError, GstResourceError, ...
-    std::string message;     // the engine's own sentence
-    std::string detail;      // its debugging detail
+    std::string message{};   // the engine's own sentence
+    std::string detail{};    // its debugging detail
     bool fromSink = false;   // raised by an output, not by the medium
     std::string output{};    // when fromSink: the output element's factory
 };

@@ -24,7 +24,7 @@ std::string PlaybinDevice::explain(const EngineError& error) const
 bool PlaybinDevice::load(const std::string& uri)
 {
     if (auto missing = missingSoundOutput()) {
-        fail(Failure{*missing, false});
+        fail(Failure{.reason = *missing, .ofMedium = false});
         return false;
     }
     if (auto error = playbin_.load(uri, OpenLimit)) {
@@ -37,7 +37,7 @@ bool PlaybinDevice::load(const std::string& uri)
 void PlaybinDevice::fail(const EngineError& error)
 {
     noteOutputError(error);
-    fail(Failure{explain(error), !error.fromSink});
+    fail(Failure{.reason = explain(error), .ofMedium = !error.fromSink});
 }
 
 void PlaybinDevice::fail(Failure failure)
@@ -97,11 +97,6 @@ void PlaybinDevice::stopAtEnd()
     playbin_.pause();
     state_ = State::Stopped;
     atEnd_ = true;
-}
-
-void PlaybinDevice::seekTrack(int)
-{
-    refuse(Failure{"it has no tracks to choose from", false});
 }
 
 void PlaybinDevice::close()

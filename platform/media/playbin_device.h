@@ -17,7 +17,6 @@ public:
     void stop() override;
     void close() override;
     void eject() override {}
-    void seekTrack(int track) override;
     State state() override;
     std::optional<Failure> takeFailure() override;
 

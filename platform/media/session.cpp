@@ -70,9 +70,9 @@ void Session::command(const std::string& command)
     else if (verb == "close")
         close();
     else if (verb == "play")
-        perform(Action::Play);
+        perform(TransportButton::Play);
     else if (verb == "stop")
-        perform(Action::Stop);
+        perform(TransportButton::Stop);
     else
         sayLine("the multimedia control does not know the command \"" + command + "\"");
 }
@@ -119,39 +119,39 @@ int Session::mode()
     return device_ ? modeOf(device_->state()) : mode::NotOpen;
 }
 
-bool Session::canDoIn(Action action, int now) const
+bool Session::canDoIn(TransportButton action, int now) const
 {
     if (now == mode::NotOpen || !device_)
         return false;
     switch (action) {
-    case Action::Previous:
-    case Action::Next: return true;
-    case Action::Play: return now == mode::Stopped || now == mode::Paused;
-    case Action::Pause: return now == mode::Playing;
-    case Action::Stop: return now == mode::Playing || now == mode::Paused;
-    case Action::Eject: return device_->canEject();
-    case Action::Back:
-    case Action::Step:
-    case Action::Record: return false;   // no device steps frames or records
+    case TransportButton::Prev:
+    case TransportButton::Next: return true;
+    case TransportButton::Play: return now == mode::Stopped || now == mode::Paused;
+    case TransportButton::Pause: return now == mode::Playing;
+    case TransportButton::Stop: return now == mode::Playing || now == mode::Paused;
+    case TransportButton::Eject: return device_->canEject();
+    case TransportButton::Back:
+    case TransportButton::Step:
+    case TransportButton::Record: return false;   // no device steps frames or records
     }
     return false;
 }
 
-void Session::perform(Action action)
+void Session::perform(TransportButton action)
 {
     collect();
     if (!device_)
         return;
     switch (action) {
-    case Action::Previous: device_->previous(); break;
-    case Action::Next: device_->next(); break;
-    case Action::Play: device_->play(); break;
-    case Action::Pause: device_->pause(); break;
-    case Action::Stop: device_->stop(); break;
-    case Action::Eject: device_->eject(); break;
-    case Action::Back:
-    case Action::Step:
-    case Action::Record: break;
+    case TransportButton::Prev: device_->previous(); break;
+    case TransportButton::Next: device_->next(); break;
+    case TransportButton::Play: device_->play(); break;
+    case TransportButton::Pause: device_->pause(); break;
+    case TransportButton::Stop: device_->stop(); break;
+    case TransportButton::Eject: device_->eject(); break;
+    case TransportButton::Back:
+    case TransportButton::Step:
+    case TransportButton::Record: break;
     }
     collect();
 }

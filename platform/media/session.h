@@ -8,6 +8,7 @@
 // read anew, so that a window retrying it every 100 ms stays responsive.
 #include "platform/media/device.h"
 #include "platform/media/device_choice.h"
+#include "platform/transport_button.h"
 
 #include <map>
 #include <memory>
@@ -15,9 +16,6 @@
 #include <string>
 
 namespace platform::media {
-
-// The transport bar's buttons, in its order.
-enum class Action { Previous, Next, Play, Pause, Back, Step, Stop, Record, Eject };
 
 class Session {
 public:
@@ -37,11 +35,11 @@ public:
     int mode();
 
     // Whether the button's action can work now, and the action itself.
-    bool canDo(Action action) { return canDoIn(action, mode()); }
+    bool canDo(TransportButton action) { return canDoIn(action, mode()); }
     // Whether it can work in a mode just read: whoever asks about several actions reads
     // the mode once, so that the answers agree.
-    bool canDoIn(Action action, int mode) const;
-    void perform(Action action);
+    bool canDoIn(TransportButton action, int mode) const;
+    void perform(TransportButton action);
 
     // The open device (null when none), for tests that reach past the buttons.
     Device* device() { return device_.get(); }

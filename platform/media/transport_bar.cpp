@@ -11,8 +11,6 @@ namespace platform::media {
 namespace {
 // The main window reads the mode every 100 ms; the buttons follow it as closely.
 constexpr int RefreshMs = 100;
-const char* const Names[TransportBar::Buttons] = {
-    "Previous", "Next", "Play", "Pause", "Back", "Step", "Stop", "Record", "Eject"};
 } // namespace
 
 TransportBar::TransportBar(QWidget* parent) : QWidget(parent)
@@ -20,11 +18,11 @@ TransportBar::TransportBar(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    for (int b = 0; b < Buttons; ++b) {
+    for (const TransportButton b : TransportButtons) {
         auto* button = new QToolButton(this);
         button->setIcon(transportGlyph(b));
-        button->setToolTip(Names[b]);
-        button->setAccessibleName(Names[b]);
+        button->setToolTip(buttonName(b));
+        button->setAccessibleName(buttonName(b));
         button->setAutoRaise(false);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setEnabled(false);
@@ -33,21 +31,27 @@ TransportBar::TransportBar(QWidget* parent) : QWidget(parent)
                 pressed(b);
         });
         row->addWidget(button);
-        buttons_[static_cast<size_t>(b)] = button;
+        buttons_[positionOf(b)] = button;
     }
     setFocusPolicy(Qt::TabFocus);
     connect(&refreshTimer_, &QTimer::timeout, this, &TransportBar::refresh);
 }
 
-void TransportBar::setButtonVisible(int button, bool visible)
+QToolButton* TransportBar::buttonFor(TransportButton button) const
 {
-    if (button >= 0 && button < Buttons)
-        buttons_[static_cast<size_t>(button)]->setVisible(visible);
+    return positionOf(button) < buttons_.size() ? buttons_[positionOf(button)] : nullptr;
 }
 
-bool TransportBar::buttonVisible(int button) const
+void TransportBar::setButtonVisible(TransportButton button, bool visible)
 {
-    return button >= 0 && button < Buttons && !buttons_[static_cast<size_t>(button)]->isHidden();
+    if (auto* shown = buttonFor(button))
+        shown->setVisible(visible);
+}
+
+bool TransportBar::buttonVisible(TransportButton button) const
+{
+    const auto* shown = buttonFor(button);
+    return shown && !shown->isHidden();
 }
 
 void TransportBar::refresh()
@@ -55,8 +59,8 @@ void TransportBar::refresh()
     if (!mode || !canActIn)
         return;
     const int now = mode();
-    for (int b = 0; b < Buttons; ++b)
-        buttons_[static_cast<size_t>(b)]->setEnabled(canActIn(b, now));
+    for (const TransportButton b : TransportButtons)
+        buttons_[positionOf(b)]->setEnabled(canActIn(b, now));
     // Follow the device only while it can change by itself: an idle player never wakes.
     if (now == platform::mode::Playing) {
         if (!refreshTimer_.isActive())
@@ -66,12 +70,12 @@ void TransportBar::refresh()
     }
 }
 
-void TransportBar::press(int button)
+void TransportBar::press(TransportButton button)
 {
     if (!buttonVisible(button))
         return;
     refresh();
-    buttons_[static_cast<size_t>(button)]->click();   // does nothing when disabled
+    buttonFor(button)->click();   // does nothing when disabled
 }
 
 void TransportBar::detach()

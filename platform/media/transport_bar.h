@@ -3,6 +3,8 @@
 // wants. It knows nothing of devices: it reads the mode (when told to, and every 100 ms
 // while the device plays and so may end or fail), asks which buttons can act in it and
 // hands on the user's presses.
+#include "platform/transport_button.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -15,16 +17,14 @@ namespace platform::media {
 
 class TransportBar : public QWidget {
 public:
-    static constexpr int Buttons = 9;
-
     explicit TransportBar(QWidget* parent);
 
-    void setButtonVisible(int button, bool visible);
-    bool buttonVisible(int button) const;
+    void setButtonVisible(TransportButton button, bool visible);
+    bool buttonVisible(TransportButton button) const;
     // Reads the mode once and enables just the buttons that can act in it.
     void refresh();
     // Presses the button as the user would: nothing when it is hidden or disabled.
-    void press(int button);
+    void press(TransportButton button);
     // Stops asking and handing on, before what the callbacks reach goes away.
     void detach();
 
@@ -33,14 +33,17 @@ public:
     // must come from the same reading, or an end seen late leaves it showing a stale mode.
     std::function<int()> mode;
     // Whether the button's action can work in the mode, as just read.
-    std::function<bool(int button, int mode)> canActIn;
-    std::function<void(int button)> pressed;
+    std::function<bool(TransportButton button, int mode)> canActIn;
+    std::function<void(TransportButton button)> pressed;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    std::array<QToolButton*, Buttons> buttons_{};
+    // Null for a value outside the enum.
+    QToolButton* buttonFor(TransportButton button) const;
+
+    std::array<QToolButton*, TransportButtonCount> buttons_{};
     QTimer refreshTimer_;
 };
 

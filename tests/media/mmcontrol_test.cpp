@@ -35,7 +35,7 @@ protected:
     }
     QToolButton* barButton(MMControl::Button button)
     {
-        return control.widget()->findChildren<QToolButton*>().at(button);
+        return control.widget()->findChildren<QToolButton*>().at(positionOf(button));
     }
 
     media_fixture::ControlForm form;
@@ -63,10 +63,10 @@ TEST_F(TransportTest, ButtonsAreEnabledOnlyWhenTheyCanActInTheMode)
         }
         ASSERT_EQ(control.Mode(), row.mode);
         for (auto button : allButtons) {
-            EXPECT_EQ(control.ButtonEnabled(button), row.enabled[button])
-                << "mode " << row.mode << ", button " << button;
-            EXPECT_EQ(barButton(button)->isEnabled(), row.enabled[button])
-                << "the bar shows it: mode " << row.mode << ", button " << button;
+            EXPECT_EQ(control.ButtonEnabled(button), row.enabled[positionOf(button)])
+                << "mode " << row.mode << ", button " << buttonName(button);
+            EXPECT_EQ(barButton(button)->isEnabled(), row.enabled[positionOf(button)])
+                << "the bar shows it: mode " << row.mode << ", button " << buttonName(button);
         }
     }
 }
@@ -164,8 +164,8 @@ TEST_F(TransportTest, TheWindowChoosesWhichButtonsShow)
     for (auto button : allButtons) {
         const bool shown = button != MMControl::Back && button != MMControl::Step &&
                            button != MMControl::Record;
-        EXPECT_EQ(control.ButtonVisible(button), shown) << button;
-        EXPECT_EQ(barButton(button)->isHidden(), !shown) << button;
+        EXPECT_EQ(control.ButtonVisible(button), shown) << buttonName(button);
+        EXPECT_EQ(barButton(button)->isHidden(), !shown) << buttonName(button);
     }
 }
 

@@ -9,16 +9,16 @@
 
 namespace {
 
+using platform::TransportButton;
 using platform::media::TransportBar;
 
 constexpr int NotOpen = 524, Stopped = 525, Playing = 526, Paused = 529;
-constexpr int Play = 2, Stop = 6;
 
-bool canActIn(int button, int mode)
+bool canActIn(TransportButton button, int mode)
 {
     switch (button) {
-    case Play: return mode == Stopped || mode == Paused;
-    case Stop: return mode == Playing || mode == Paused;
+    case TransportButton::Play: return mode == Stopped || mode == Paused;
+    case TransportButton::Stop: return mode == Playing || mode == Paused;
     default: return mode != NotOpen;
     }
 }
@@ -52,8 +52,8 @@ TEST_P(TheEndOfTheMedium, LeavesTheBarShowingTheTrueMode)
     auto showsTheEnd = [&] {
         if (readings < end.atReading)
             return false;
-        for (int b = 0; b < TransportBar::Buttons; ++b) {
-            if (buttons.at(b)->isEnabled() != canActIn(b, end.mode))
+        for (const TransportButton b : platform::TransportButtons) {
+            if (buttons.at(positionOf(b))->isEnabled() != canActIn(b, end.mode))
                 return false;
         }
         return true;
@@ -62,7 +62,7 @@ TEST_P(TheEndOfTheMedium, LeavesTheBarShowingTheTrueMode)
     bar.refresh();   // as after "play"
     EXPECT_TRUE(fixtures::waitUntil(showsTheEnd, media_fixture::EndLimitMs))
         << "after " << readings << " readings Play is "
-        << (buttons.at(Play)->isEnabled() ? "enabled" : "disabled");
+        << (buttons.at(positionOf(TransportButton::Play))->isEnabled() ? "enabled" : "disabled");
     const int readingsAtTheEnd = readings;
     fixtures::spin(350);   // a few ticks' worth: an idle bar asks no more
     EXPECT_EQ(readings, readingsAtTheEnd);
