@@ -406,65 +406,6 @@ void MkDir(const std::string& folder)
         throw Error("Cannot make the folder " + quoted(folder) + ": " + reason(errno) + ".");
 }
 
-void Kill(const std::string& pathPattern)
-{
-    ++changesMadeHere;
-    const auto [folder, pattern] = splitLast(pathPattern);
-    if (pattern.empty())
-        throw Error("Cannot delete " + quoted(pathPattern) + ": no file name is given.");
-    FolderHandle dir(folder);
-    if (!dir)
-        throw Error("Cannot delete " + quoted(pathPattern) + ": " + reason(errno) + ".");
-    const auto filter = fs::NameFilter::wildcards(pattern);
-    // Hidden files go only when the pattern names them so.
-    const bool hiddenToo = pattern[0] == '.';
-
-    // The names are gathered first: a folder read while it changes may skip entries.
-    std::vector<std::string> doomed;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir.get());
-        if (!entry) {
-            if (errno != 0)
-                throw Error("Cannot delete " + quoted(pathPattern) + ": " + reason(errno) + ".");
-            break;
-        }
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 ||
-            (isHidden(name) && !hiddenToo) || !filter.matches(name))
-            continue;
-        struct stat own {};
-        if (::fstatat(dir.fd(), name, &own, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISLNK(own.st_mode)) {
-            // A link goes itself, its target stays; a link the lists show as a folder stays.
-            struct stat target {};
-            if (::fstatat(dir.fd(), name, &target, 0) == 0 && S_ISDIR(target.st_mode))
-                continue;
-        } else if (!S_ISREG(own.st_mode)) {
-            continue;
-        }
-        doomed.emplace_back(name);
-    }
-    if (doomed.empty())
-        throw Error("No file matches " + quoted(pathPattern) + ".");
-
-    std::string firstFailure;
-    int failures = 0;
-    for (const auto& name : doomed) {
-        // unlinkat without AT_REMOVEDIR never removes a folder, even one put there since.
-        if (::unlinkat(dir.fd(), name.c_str(), 0) != 0 && errno != ENOENT) {
-            if (failures++ == 0)
-                firstFailure = "Cannot delete " + quoted(fs::join(folder, name)) + ": " +
-                               reason(errno);
-        }
-    }
-    if (failures == 1)
-        throw Error(firstFailure + ".");
-    if (failures > 1)
-        throw Error(firstFailure + " (and " + std::to_string(failures - 1) + " more).");
-}
-
 void FileCopy(const std::string& source, const std::string& target)
 {
     ++changesMadeHere;

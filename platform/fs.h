@@ -12,10 +12,6 @@ namespace platform {
 void ChDir(const std::string& folder);
 // Make a folder; throws Error when it cannot be made (or exists).
 void MkDir(const std::string& folder);
-// Delete every file that matches the pattern's last part ("/q/queue/*.*") in that one
-// folder. Never recursive, never follows a link out of the folder. Throws Error when no
-// file matches or a deletion fails (after trying the others).
-void Kill(const std::string& pathPattern);
 // Delete one file by its literal name (a link itself, never what it points to); throws
 // Error for a folder or when it cannot be deleted.
 void DeleteFile(const std::string& path);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -296,26 +297,32 @@ private:
                 open_(current);
             return true;
         }
-        int target = current;
-        switch (key) {
-        case Qt::Key_Up: target = std::max(current - 1, 0); break;
-        case Qt::Key_Down: target = std::min(current + 1, count - 1); break;
-        case Qt::Key_PageUp: target = std::max(current - pageRows(), 0); break;
-        case Qt::Key_PageDown: target = std::min(std::max(current, 0) + pageRows(), count - 1); break;
-        case Qt::Key_Home: target = 0; break;
-        case Qt::Key_End: target = count - 1; break;
-        default: {
-            const QString typed = event->text();
-            const bool plainKey = !(event->modifiers() &
-                                    (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-            if (!plainKey || typed.isEmpty() || !typed.front().isPrint())
-                return false;
-            target = rowStartingWith(typed.toStdString(), current);
-        }
-        }
-        if (count > 0 && target >= 0 && target != current)
-            choose_(target);
+        const std::optional<int> target = rowForKey(*event, current, count);
+        if (!target)
+            return false;
+        if (count > 0 && *target >= 0 && *target != current)
+            choose_(*target);
         return true;
+    }
+
+    // The row a key moves to (-1: none); nothing when the key is not one the list takes.
+    std::optional<int> rowForKey(const QKeyEvent& event, int current, int count) const
+    {
+        switch (event.key()) {
+        case Qt::Key_Up: return std::max(current - 1, 0);
+        case Qt::Key_Down: return std::min(current + 1, count - 1);
+        case Qt::Key_PageUp: return std::max(current - pageRows(), 0);
+        case Qt::Key_PageDown: return std::min(std::max(current, 0) + pageRows(), count - 1);
+        case Qt::Key_Home: return 0;
+        case Qt::Key_End: return count - 1;
+        default: break;
+        }
+        const QString typed = event.text();
+        const bool plainKey =
+            !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!plainKey || typed.isEmpty() || !typed.front().isPrint())
+            return std::nullopt;
+        return rowStartingWith(typed.toStdString(), current);
     }
 
     int pageRows() const

@@ -1,4 +1,4 @@
-// Folder listing and file services: patterns, order, odd names, volumes, Kill and FileCopy.
+// Folder listing and file services: patterns, order, odd names, volumes and FileCopy.
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/testing.h"
@@ -401,54 +401,6 @@ TEST(ListFolder, UnreadableFolderThrows)
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos);
     }
-}
-
-// ---- Kill ------------------------------------------------------------------------------
-
-class KillTest : public ::testing::Test {
-protected:
-    fixtures::TempFolder folder;
-    fixtures::TempFolder outside;
-};
-
-TEST_F(KillTest, DeletesMatchingFilesOfThatFolderOnly)
-{
-    for (const char* name : {"a.mid", "B.MID", "c.wav", "sub/d.mid", ".hidden.mid", "-x.mid",
-                             "new\nline.mid"})
-        folder.write(name);
-    folder.mkdir("folder.mid");
-    const std::string target = outside.write("target.mid", "keep me");
-    const std::string targetFolder = outside.mkdir("shelf");
-    outside.write("shelf/inside.mid");
-    stdfs::create_symlink(target, folder / "link.mid");
-    stdfs::create_symlink(targetFolder, folder / "shelf.mid");
-
-    platform::Kill(folder / "*.mid");
-
-    EXPECT_EQ(everyName(folder.path()),
-              (std::vector<std::string>{".hidden.mid", "c.wav", "folder.mid", "shelf.mid", "sub"}));
-    EXPECT_TRUE(platform::IsFile(folder / "sub/d.mid"));
-    EXPECT_EQ(contentOf(target), "keep me");
-    EXPECT_TRUE(platform::IsFile(outside / "shelf/inside.mid"));
-}
-
-TEST_F(KillTest, EveryNameWithStarDotStarTakesNamesWithoutADot)
-{
-    folder.write("a.mid");
-    folder.write("README");
-    platform::Kill(folder / "*.*");
-    EXPECT_TRUE(everyName(folder.path()).empty());
-}
-
-TEST_F(KillTest, NoMatchOrMissingFolderThrows)
-{
-    folder.write("a.wav");
-    folder.mkdir("x.mid");
-    EXPECT_THROW(platform::Kill(folder / "*.mid"), Error);
-    EXPECT_THROW(platform::Kill(folder / "missing/*.*"), Error);
-    EXPECT_THROW(platform::Kill(folder / ""), Error);
-    EXPECT_TRUE(platform::IsFile(folder / "a.wav"));
-    EXPECT_TRUE(platform::IsFolder(folder / "x.mid"));
 }
 
 // ---- FileCopy --------------------------------------------------------------------------
