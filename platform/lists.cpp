@@ -1,8 +1,11 @@
 #include "platform/lists.h"
 
+#include "platform/case_folding.h"
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/internal.h"
+#include "platform/name_filter.h"
+#include "platform/volumes.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>

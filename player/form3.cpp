@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/fs.h"
+#include "platform/name_filter.h"
 #include "platform/plain_file.h"
 
 #include <cctype>

@@ -1,7 +1,11 @@
 // Folder listing and file services: patterns, order, odd names, volumes and FileCopy.
+#include "platform/case_folding.h"
 #include "platform/error.h"
 #include "platform/fs.h"
+#include "platform/name_filter.h"
+#include "platform/name_order.h"
 #include "platform/testing.h"
+#include "platform/volumes.h"
 #include "tests/fixtures.h"
 #include "tests/platform/fake_mounts.h"
 
