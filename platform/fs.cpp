@@ -365,29 +365,22 @@ std::shared_ptr<const FolderRead> readFolder(const std::string& folder)
     return read;
 }
 
-} // namespace
-
-Listing listFolder(const std::string& folder, const std::string& pattern, bool wantFolders,
-                   bool wantFiles)
-{
-    return listFolder(folder, NameFilter::wildcards(pattern), wantFolders, wantFiles);
-}
-
-Listing listFolder(const std::string& folder, const NameFilter& filter, bool wantFolders,
-                   bool wantFiles)
+// The sorted names of a folder's subfolders (no filter), or of its files that pass the
+// filter, through the read the other listing of the folder may have made just before.
+std::vector<std::string> listEntries(const std::string& folder, const NameFilter* files)
 {
     if (folder.empty())
         throw Error("No folder is given to read.");
     const std::shared_ptr<const FolderRead> read = readFolder(folder);
-    std::vector<std::string> folders, files;
+    std::vector<std::string> names;
     for (const FolderRead::Entry& entry : read->entries) {
         const std::string_view name = read->name(entry);
+        if (files && !files->matches(name))
+            continue;
         bool isFolder = entry.type == DT_DIR;
         bool isFile = entry.type == DT_REG;
         if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
-            // Only these need the entry's attributes, and only when the answer matters.
-            if (!wantFolders && !(wantFiles && filter.matches(name)))
-                continue;
+            // Only these need the entry's attributes.
             struct stat st {};
             if (::stat(join(folder, std::string(name)).c_str(), &st) != 0)
                 continue;   // a link that leads nowhere
@@ -395,12 +388,27 @@ Listing listFolder(const std::string& folder, const NameFilter& filter, bool wan
             isFile = S_ISREG(st.st_mode);
         }
         // Devices, pipes and sockets are not media files; opening a pipe would hang.
-        if (isFolder && wantFolders)
-            folders.emplace_back(name);
-        else if (isFile && wantFiles && filter.matches(name))
-            files.emplace_back(name);
+        if (files ? isFile : isFolder)
+            names.emplace_back(name);
     }
-    return {sortedNames(std::move(folders)), sortedNames(std::move(files))};
+    return sortedNames(std::move(names));
+}
+
+} // namespace
+
+std::vector<std::string> listSubfolders(const std::string& folder)
+{
+    return listEntries(folder, nullptr);
+}
+
+std::vector<std::string> listFiles(const std::string& folder, const NameFilter& filter)
+{
+    return listEntries(folder, &filter);
+}
+
+std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern)
+{
+    return listFiles(folder, NameFilter::wildcards(pattern));
 }
 
 // ---- paths -----------------------------------------------------------------------------

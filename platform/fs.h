@@ -38,21 +38,19 @@ bool SameFile(const std::string& a, const std::string& b);
 
 namespace fs {
 
-struct Listing {
-    std::vector<std::string> folders;   // names of subfolders, sorted
-    std::vector<std::string> files;     // names of files matching the pattern, sorted
-};
-// Lists a folder without reading every entry's attributes where the folder tells the
-// entry's type itself. Hidden (dot) entries are left out. Throws Error when the folder
-// cannot be read.
-// Files are plain files (or links to them): devices, pipes and sockets are left out, and
-// so are links that lead nowhere.
+// A folder's listings, sorted by name (nameLess), hidden (dot) entries left out. An entry's
+// attributes are read only where the folder does not tell its type itself. Throws Error
+// when the folder cannot be read.
 // A folder listed again within a second, unchanged since, is not read again: the folder
 // list and the file list of one folder share one read.
-Listing listFolder(const std::string& folder, const std::string& pattern, bool wantFolders,
-                   bool wantFiles);
-Listing listFolder(const std::string& folder, const NameFilter& filter, bool wantFolders,
-                   bool wantFiles);
+
+// The names of the subfolders (and of links to folders).
+std::vector<std::string> listSubfolders(const std::string& folder);
+// The names of the files that pass the filter or match the pattern's wildcards. Files are
+// plain files (or links to them): devices, pipes and sockets are left out, and so are links
+// that lead nowhere.
+std::vector<std::string> listFiles(const std::string& folder, const NameFilter& filter);
+std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern);
 
 // "/a/b" + "c" -> "/a/b/c"; "/" + "c" -> "/c".
 std::string join(const std::string& folder, const std::string& name);

@@ -491,20 +491,6 @@ std::string DriveList::List(int index) const { return entryAt(d->volumes, index)
 
 // ---- DirList ---------------------------------------------------------------------------
 
-namespace {
-// Folder listings want no files; the filter only has to be something.
-const fs::NameFilter& noFiles()
-{
-    static const fs::NameFilter none = fs::NameFilter::wildcards("");
-    return none;
-}
-
-std::vector<std::string> subfoldersOf(const std::string& folder)
-{
-    return fs::listFolder(folder, noFiles(), true, false).folders;
-}
-} // namespace
-
 struct DirList::Impl {
     // A click points at a folder; a double click or Enter opens it.
     Impl(Container& parent, std::function<void(const std::string&)> open)
@@ -565,7 +551,7 @@ DirList::DirList(Container& parent, const Rect& place)
 
     const std::string start = fs::currentFolder();
     try {
-        d->show(start, subfoldersOf(start));
+        d->show(start, fs::listSubfolders(start));
     } catch (const Error&) {
         d->show(start, {});   // the ancestors still lead somewhere readable
     }
@@ -582,11 +568,11 @@ void DirList::setPath(const std::string& path)
         throw Error("No folder is given.");
     if (target == d->path)
         return;
-    d->show(target, subfoldersOf(target));
+    d->show(target, fs::listSubfolders(target));
     Change();
 }
 
-void DirList::Refresh() { d->show(d->path, subfoldersOf(d->path)); }
+void DirList::Refresh() { d->show(d->path, fs::listSubfolders(d->path)); }
 
 int DirList::ListCount() const { return d->rows.count(); }
 
@@ -607,14 +593,12 @@ struct FileList::Impl {
     // Lists a folder under a filter; nothing changes when it cannot be read.
     void show(const std::string& folder, const std::string& filter, bool literalName)
     {
-        auto listing = fs::listFolder(folder,
-                                      literalName ? fs::NameFilter::literal(filter)
-                                                  : fs::NameFilter::wildcards(filter),
-                                      false, true);
+        auto files = fs::listFiles(folder, literalName ? fs::NameFilter::literal(filter)
+                                                       : fs::NameFilter::wildcards(filter));
         path = folder;
         pattern = filter;
         literal = literalName;
-        list.rows.replaceRows([&] { list.model->setRows(std::move(listing.files)); });
+        list.rows.replaceRows([&] { list.model->setRows(std::move(files)); });
     }
 };
 

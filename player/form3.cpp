@@ -85,9 +85,9 @@ std::string whyUnusable(const std::string& path)
         return why;
     try {
         const auto listing =
-            platform::fs::listFolder(platform::fs::normalise(folderOf(path)),
-                                     platform::fs::NameFilter::literal(name), false, true);
-        for (const auto& listed : listing.files) {
+            platform::fs::listFiles(platform::fs::normalise(folderOf(path)),
+                                    platform::fs::NameFilter::literal(name));
+        for (const auto& listed : listing) {
             if (listed == name)
                 return {};
         }
