@@ -72,15 +72,6 @@ private:
     DIR* dir_;
 };
 
-// The folder part and the last part of a path ("a/b/c" -> "a/b", "c"; "c" -> ".", "c").
-std::pair<std::string, std::string> splitLast(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
 bool isHidden(const char* name) { return name[0] == '.'; }
 
 // What copies may still write while a test plays a full disk; negative: no limit.
@@ -155,7 +146,7 @@ void FileCopy(const std::string& source, const std::string& target)
     // Written beside the target and renamed over it at the end, so that a copy that fails
     // half-way leaves the old target whole. A target that is a link is replaced by the copy;
     // what it led to is left alone.
-    std::string temporary = fs::join(splitLast(target).first, ".quavelin-copy-XXXXXX");
+    std::string temporary = fs::join(fs::folderOf(target), ".quavelin-copy-XXXXXX");
     FileHandle out(inflight::create(temporary));
     if (!out)
         fail("cannot write in the target's folder (" + reason(errno) + ")");
@@ -413,7 +404,15 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 
 // ---- paths -----------------------------------------------------------------------------
 
-std::string nameOf(const std::string& path) { return splitLast(path).second; }
+std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 std::string join(const std::string& folder, const std::string& name)
 {

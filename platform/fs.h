@@ -54,8 +54,12 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 
 // "/a/b" + "c" -> "/a/b/c"; "/" + "c" -> "/c".
 std::string join(const std::string& folder, const std::string& name);
-// The last part of a path, after its last "/" ("/a/b.mid" -> "b.mid"; "b.mid" -> "b.mid").
+// The last part of a path, after its last "/" ("/a/b.mid" -> "b.mid"; "b.mid" -> "b.mid";
+// "/a/b/" -> "").
 std::string nameOf(const std::string& path);
+// The part of a path before its last "/" ("/a/b.mid" -> "/a"; "/b.mid" -> "/"; "/a/b/" ->
+// "/a/b"); "" when it has none ("b.mid"), which join takes as no folder.
+std::string folderOf(const std::string& path);
 // The path without a trailing "/" unless it is "/".
 // Also: "//" and "." parts dropped, ".." taken back by name ("/a/b/.." is "/a").
 std::string normalise(const std::string& path);

@@ -524,7 +524,7 @@ struct DirList::Impl {
             do {
                 slash = folder.find('/', slash + 1);
                 const std::string upTo = folder.substr(0, slash);
-                names.push_back(upTo.substr(upTo.rfind('/') + 1));
+                names.push_back(fs::nameOf(upTo));
                 levels.push_back(static_cast<int>(levels.size()));
                 paths.push_back(upTo);
             } while (slash != std::string::npos);
@@ -639,8 +639,7 @@ void FileList::setFileName(const std::string& nameOrFolder)
         return;
     }
     // A file's full path: its folder, showing just that file.
-    const auto slash = full.rfind('/');
-    d->show(slash == 0 ? "/" : full.substr(0, slash), full.substr(slash + 1), true);
+    d->show(fs::folderOf(full), fs::nameOf(full), true);
 }
 
 std::string FileList::Path() const { return d->path; }

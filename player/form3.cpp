@@ -45,8 +45,6 @@ std::string pathPartOf(const std::string& commandLine)
     return commandLine.size() > 6 ? commandLine.substr(6) : std::string();
 }
 
-std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
-
 // A switch such as "/play ": a "/", then no blank and no further "/" up to its sixth
 // character, which is a blank or the end of the command line.
 bool beginsWithSwitch(const std::string& commandLine)
@@ -85,7 +83,7 @@ std::string whyUnusable(const std::string& path)
         return why;
     try {
         const auto listing =
-            platform::fs::listFiles(platform::fs::normalise(folderOf(path)),
+            platform::fs::listFiles(platform::fs::normalise(platform::fs::folderOf(path)),
                                     platform::fs::NameFilter::literal(name));
         for (const auto& listed : listing) {
             if (listed == name)
@@ -233,7 +231,7 @@ void Form3::Form_Load()
     if (problem.empty()) {
         try {
             Drive1.setDrive(path);
-            const std::string folder = folderOf(path);
+            const std::string folder = platform::fs::folderOf(path);
             const std::string name = platform::fs::nameOf(path);
             Dir1.setPath(folder);
             // Exactly the named file, whatever the length of its name: a prefix pattern

@@ -152,6 +152,28 @@ TEST(Paths, NormaliseAndJoin)
     EXPECT_EQ(fs::absolute("/x/", "/a/b"), "/x");
 }
 
+// A path's folder and name, as the lists and the cue sheets split it; joined, they give the
+// path again.
+TEST(Paths, FolderAndNameOfAPath)
+{
+    struct Split {
+        const char* path;
+        const char* folder;
+        const char* name;
+    };
+    const Split cases[] = {
+        {"/a/b.mid", "/a", "b.mid"}, {"/a.wav", "/", "a.wav"}, {"a.wav", "", "a.wav"},
+        {"a/b.mid", "a", "b.mid"},   {"/a/b/", "/a/b", ""},    {"/", "/", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("path \"") + c.path + "\"");
+        EXPECT_EQ(fs::folderOf(c.path), c.folder);
+        EXPECT_EQ(fs::nameOf(c.path), c.name);
+        EXPECT_EQ(fs::join(fs::folderOf(c.path), fs::nameOf(c.path)), c.path);
+    }
+}
+
 // ---- volumes ---------------------------------------------------------------------------
 
 TEST(Volumes, MountTableKeepsStorageAndNetworkFileSystems)
