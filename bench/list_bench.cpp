@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         [&] { bareCount = big_folder::bareListing(folder, {"*.mid", "*.wav"}); },
         Read::AgainAtOnce);
     const double core = bestOf([&] {
-        coreCount = platform::fs::listFolder(folder, Pattern, false, true).files.size();
+        coreCount = platform::fs::listFiles(folder, Pattern).size();
     });
     const double write = bestOf([&] { list.setPattern(Pattern); });
     const double shown = bestOf([&] {
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     std::printf("best of %d rounds:\n", Rounds);
     std::printf("  readdir alone (%zu entries)   %8.1f ms  %.2f\n", entries, floor, floor / bare);
     std::printf("  bare readdir + fnmatch + sort     %8.1f ms  1.00\n", bare);
-    std::printf("  fs::listFolder                    %8.1f ms  %.2f\n", core, core / bare);
+    std::printf("  fs::listFiles                     %8.1f ms  %.2f\n", core, core / bare);
     std::printf("  FileList.setPattern               %8.1f ms  %.2f\n", write, write / bare);
     std::printf("  FileList.setPattern, drawn        %8.1f ms  %.2f\n", shown, shown / bare);
     std::printf("  FileList.setPattern, again at once %7.1f ms  %.2f\n", again, again / bare);

@@ -3,28 +3,23 @@
 #include "platform/error.h"
 #include "platform/testing.h"
 #include "platform/files_in_flight.h"
+#include "platform/name_order.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
-#include <clocale>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <limits.h>
-#include <locale.h>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
-#include <wctype.h>
 
 namespace platform {
 
@@ -77,15 +72,6 @@ private:
     DIR* dir_;
 };
 
-// The folder part and the last part of a path ("a/b/c" -> "a/b", "c"; "c" -> ".", "c").
-std::pair<std::string, std::string> splitLast(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
 bool isHidden(const char* name) { return name[0] == '.'; }
 
 // What copies may still write while a test plays a full disk; negative: no limit.
@@ -110,284 +96,6 @@ ssize_t writeSome(int fd, const char* data, size_t size)
 // so that a folder read before one is read again.
 std::atomic<unsigned> changesMadeHere{0};
 
-// ---- letter case -----------------------------------------------------------------------
-
-// Bytes that are not UTF-8 stand for themselves, as code points no valid text has.
-constexpr char32_t RawByteBase = 0xDC00;
-
-bool isRawByte(char32_t c) { return c >= RawByteBase + 0x80 && c <= RawByteBase + 0xFF; }
-
-// Full simple case mapping comes from the C.UTF-8 locale, whatever the program's own
-// locale is; ASCII alone where that locale is missing.
-locale_t foldingLocale()
-{
-    static const locale_t locale = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
-    return locale;
-}
-
-char32_t foldChar(char32_t c)
-{
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-    if (isRawByte(c))
-        return c;
-    const locale_t locale = foldingLocale();
-    return locale ? static_cast<char32_t>(::towlower_l(static_cast<wint_t>(c), locale)) : c;
-}
-
-// Decodes one UTF-8 sequence at text[i]; a malformed one yields its first byte, raw.
-char32_t decodeAt(std::string_view text, size_t& i)
-{
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, least = 0x10000;
-    }
-    bool valid = length > 0 && i + length <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        valid = (next & 0xC0) == 0x80;
-        code = (code << 6) | (next & 0x3F);
-    }
-    valid = valid && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-    if (!valid) {
-        ++i;
-        return RawByteBase + lead;
-    }
-    i += length;
-    return code;
-}
-
-void decodeFolded(std::string_view text, std::u32string& out)
-{
-    out.clear();
-    for (size_t i = 0; i < text.size();)
-        out.push_back(foldChar(decodeAt(text, i)));
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (isRawByte(c)) {
-        out.push_back(static_cast<char>(c - RawByteBase));
-    } else if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-// "*" any run of characters, "?" one character; everything else stands for itself.
-template <class Char>
-bool wildcardMatch(const Char* pattern, size_t patternLength,
-                   const std::basic_string<Char>& name)
-{
-    size_t p = 0, n = 0;
-    size_t star = std::basic_string<Char>::npos, resume = 0;
-    while (n < name.size()) {
-        if (p < patternLength && pattern[p] == Char('*')) {
-            star = p++;
-            resume = n;
-        } else if (p < patternLength && (pattern[p] == Char('?') || pattern[p] == name[n])) {
-            ++p;
-            ++n;
-        } else if (star != std::basic_string<Char>::npos) {
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < patternLength && pattern[p] == Char('*'))
-        ++p;
-    return p == patternLength;
-}
-
-bool isAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// A part's folded text in the form of the folded name: code points, or ASCII bytes.
-template <class Part>
-const std::u32string& partText(const Part& part, const std::u32string&)
-{
-    return part.text;
-}
-template <class Part>
-const std::string& partText(const Part& part, const std::string&)
-{
-    return part.bytes;
-}
-
-// Whether a folded name matches one of the parts: equals it when the parts are literal
-// names, else matches its wildcards.
-template <class Parts, class Text>
-bool anyPartMatches(const Parts& parts, bool literal, const Text& folded)
-{
-    using Char = typename Text::value_type;
-    for (const auto& part : parts) {
-        const Text& text = partText(part, folded);
-        if (literal) {
-            if (text == folded)
-                return true;
-            continue;
-        }
-        if (wildcardMatch(text.data(), text.size(), folded))
-            return true;
-        // "x.*" also takes "x": a name without a dot has an empty extension.
-        if (part.dotStarOptional && folded.find(Char('.')) == Text::npos &&
-            wildcardMatch(text.data(), text.size() - 2, folded))
-            return true;
-    }
-    return false;
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-// Appends the name with its letter case folded, as UTF-8.
-void appendFolded(std::string& out, std::string_view name)
-{
-    if (isAscii(name)) {
-        for (const char c : name)
-            out.push_back((c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c);
-        return;
-    }
-    for (size_t i = 0; i < name.size();)
-        appendUtf8(out, foldChar(decodeAt(name, i)));
-}
-
-// ---- sorting ---------------------------------------------------------------------------
-
-// Sorted by the folded names, then by the names as they are. The folded names lie in one
-// buffer and the sort moves small keys, not strings. Each key also holds the eight bytes
-// of its folded name that follow the part all names share, so that most comparisons look
-// at no name at all: a folder of 100,000 files sorts without 100,000 allocations.
-std::vector<std::string> sortedNames(std::vector<std::string> names)
-{
-    struct Key {
-        uint64_t head;   // eight bytes after the shared part, the first most significant
-        size_t offset;
-        size_t length;
-        size_t index;
-    };
-    std::string folded;
-    std::vector<Key> keys;
-    keys.reserve(names.size());
-    for (size_t i = 0; i < names.size(); ++i) {
-        const size_t offset = folded.size();
-        appendFolded(folded, names[i]);
-        keys.push_back({0, offset, folded.size() - offset, i});
-    }
-    const char* text = folded.data();
-    size_t shared = keys.empty() ? 0 : keys[0].length;
-    for (const Key& key : keys) {
-        size_t same = 0;
-        while (same < shared && same < key.length && text[key.offset + same] == text[same])
-            ++same;
-        shared = same;
-    }
-    // No name holds a zero byte, so a name that ends early sorts first, as it should.
-    for (Key& key : keys) {
-        for (size_t i = shared; i < shared + 8; ++i) {
-            const unsigned char byte = i < key.length ? text[key.offset + i] : 0;
-            key.head = (key.head << 8) | byte;
-        }
-    }
-    const size_t compared = shared + 8;
-    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.length > compared && b.length > compared) {
-            const int order = std::char_traits<char>::compare(
-                text + a.offset + compared, text + b.offset + compared,
-                std::min(a.length, b.length) - compared);
-            if (order != 0)
-                return order < 0;
-        }
-        if (a.length != b.length)
-            return a.length < b.length;
-        return names[a.index] < names[b.index];
-    });
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (const Key& key : keys)
-        sorted.push_back(std::move(names[key.index]));
-    return sorted;
-}
-
-// ---- mount table -----------------------------------------------------------------------
-
-// The table writes a blank as "\040", a tab as "\011", a backslash as "\134".
-std::string decodeMountEscapes(const std::string& field)
-{
-    std::string out;
-    for (size_t i = 0; i < field.size(); ++i) {
-        const auto isOctal = [&](size_t k) {
-            return k < field.size() && field[k] >= '0' && field[k] <= '7';
-        };
-        if (field[i] == '\\' && isOctal(i + 1) && isOctal(i + 2) && isOctal(i + 3)) {
-            out.push_back(static_cast<char>(((field[i + 1] - '0') << 6) |
-                                            ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
-            i += 3;
-        } else {
-            out.push_back(field[i]);
-        }
-    }
-    return out;
-}
-
-bool isNetworkFileSystem(const std::string& type)
-{
-    static const char* const network[] = {"nfs", "nfs4", "cifs", "smb3", "sshfs", "fuse.sshfs"};
-    return std::any_of(std::begin(network), std::end(network),
-                       [&](const char* known) { return type == known; });
-}
-
-std::string readMountTable()
-{
-    const char* override = std::getenv("QUAVELIN_MOUNTS");
-    std::ifstream in(override && *override ? override : "/proc/self/mounts");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool holds(const std::string& volume, const std::string& path)
-{
-    return volume == "/" || path == volume ||
-           (path.size() > volume.size() && path.compare(0, volume.size(), volume) == 0 &&
-            path[volume.size()] == '/');
-}
-
 } // namespace
 
 // ---- file services ---------------------------------------------------------------------
@@ -404,65 +112,6 @@ void MkDir(const std::string& folder)
     ++changesMadeHere;
     if (::mkdir(folder.c_str(), 0777) != 0)
         throw Error("Cannot make the folder " + quoted(folder) + ": " + reason(errno) + ".");
-}
-
-void Kill(const std::string& pathPattern)
-{
-    ++changesMadeHere;
-    const auto [folder, pattern] = splitLast(pathPattern);
-    if (pattern.empty())
-        throw Error("Cannot delete " + quoted(pathPattern) + ": no file name is given.");
-    FolderHandle dir(folder);
-    if (!dir)
-        throw Error("Cannot delete " + quoted(pathPattern) + ": " + reason(errno) + ".");
-    const auto filter = fs::NameFilter::wildcards(pattern);
-    // Hidden files go only when the pattern names them so.
-    const bool hiddenToo = pattern[0] == '.';
-
-    // The names are gathered first: a folder read while it changes may skip entries.
-    std::vector<std::string> doomed;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir.get());
-        if (!entry) {
-            if (errno != 0)
-                throw Error("Cannot delete " + quoted(pathPattern) + ": " + reason(errno) + ".");
-            break;
-        }
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 ||
-            (isHidden(name) && !hiddenToo) || !filter.matches(name))
-            continue;
-        struct stat own {};
-        if (::fstatat(dir.fd(), name, &own, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISLNK(own.st_mode)) {
-            // A link goes itself, its target stays; a link the lists show as a folder stays.
-            struct stat target {};
-            if (::fstatat(dir.fd(), name, &target, 0) == 0 && S_ISDIR(target.st_mode))
-                continue;
-        } else if (!S_ISREG(own.st_mode)) {
-            continue;
-        }
-        doomed.emplace_back(name);
-    }
-    if (doomed.empty())
-        throw Error("No file matches " + quoted(pathPattern) + ".");
-
-    std::string firstFailure;
-    int failures = 0;
-    for (const auto& name : doomed) {
-        // unlinkat without AT_REMOVEDIR never removes a folder, even one put there since.
-        if (::unlinkat(dir.fd(), name.c_str(), 0) != 0 && errno != ENOENT) {
-            if (failures++ == 0)
-                firstFailure = "Cannot delete " + quoted(fs::join(folder, name)) + ": " +
-                               reason(errno);
-        }
-    }
-    if (failures == 1)
-        throw Error(firstFailure + ".");
-    if (failures > 1)
-        throw Error(firstFailure + " (and " + std::to_string(failures - 1) + " more).");
 }
 
 void FileCopy(const std::string& source, const std::string& target)
@@ -497,7 +146,7 @@ void FileCopy(const std::string& source, const std::string& target)
     // Written beside the target and renamed over it at the end, so that a copy that fails
     // half-way leaves the old target whole. A target that is a link is replaced by the copy;
     // what it led to is left alone.
-    std::string temporary = fs::join(splitLast(target).first, ".quavelin-copy-XXXXXX");
+    std::string temporary = fs::join(fs::folderOf(target), ".quavelin-copy-XXXXXX");
     FileHandle out(inflight::create(temporary));
     if (!out)
         fail("cannot write in the target's folder (" + reason(errno) + ")");
@@ -613,80 +262,6 @@ bool IsFile(const std::string& path)
 
 namespace fs {
 
-// ---- names -----------------------------------------------------------------------------
-
-std::string foldedName(const std::string& name)
-{
-    std::string out;
-    appendFolded(out, name);
-    return out;
-}
-
-bool nameLess(const std::string& a, const std::string& b)
-{
-    const std::string foldedA = foldedName(a);
-    const std::string foldedB = foldedName(b);
-    return foldedA != foldedB ? foldedA < foldedB : a < b;
-}
-
-NameFilter NameFilter::wildcards(const std::string& pattern)
-{
-    NameFilter filter;
-    std::string::size_type start = 0;
-    while (start <= pattern.size()) {
-        auto end = pattern.find(';', start);
-        if (end == std::string::npos)
-            end = pattern.size();
-        const std::string part = trimmed(pattern.substr(start, end - start));
-        if (!part.empty()) {
-            Part compiled;
-            decodeFolded(part, compiled.text);
-            appendFolded(compiled.bytes, part);
-            const auto& text = compiled.text;
-            compiled.dotStarOptional =
-                text.size() >= 2 && text[text.size() - 2] == U'.' && text.back() == U'*';
-            filter.asciiParts_ = filter.asciiParts_ && isAscii(part);
-            filter.everyName_ = filter.everyName_ || text == U"*" || text == U"*.*";
-            filter.parts_.push_back(std::move(compiled));
-        }
-        start = end + 1;
-    }
-    return filter;
-}
-
-NameFilter NameFilter::literal(const std::string& name)
-{
-    NameFilter filter;
-    filter.literal_ = true;
-    Part compiled;
-    decodeFolded(name, compiled.text);
-    appendFolded(compiled.bytes, name);
-    filter.asciiParts_ = isAscii(name);
-    filter.parts_.push_back(std::move(compiled));
-    return filter;
-}
-
-bool NameFilter::matches(std::string_view name) const
-{
-    if (everyName_)
-        return true;
-    // Most names are plain ASCII: their bytes are matched as they are, without decoding.
-    if (asciiParts_ && isAscii(name)) {
-        thread_local std::string folded;
-        folded.clear();
-        appendFolded(folded, name);
-        return anyPartMatches(parts_, literal_, folded);
-    }
-    thread_local std::u32string folded;
-    decodeFolded(name, folded);
-    return anyPartMatches(parts_, literal_, folded);
-}
-
-bool matchesPattern(const std::string& name, const std::string& pattern)
-{
-    return NameFilter::wildcards(pattern).matches(name);
-}
-
 // ---- listing ---------------------------------------------------------------------------
 
 namespace {
@@ -781,29 +356,22 @@ std::shared_ptr<const FolderRead> readFolder(const std::string& folder)
     return read;
 }
 
-} // namespace
-
-Listing listFolder(const std::string& folder, const std::string& pattern, bool wantFolders,
-                   bool wantFiles)
-{
-    return listFolder(folder, NameFilter::wildcards(pattern), wantFolders, wantFiles);
-}
-
-Listing listFolder(const std::string& folder, const NameFilter& filter, bool wantFolders,
-                   bool wantFiles)
+// The sorted names of a folder's subfolders (no filter), or of its files that pass the
+// filter, through the read the other listing of the folder may have made just before.
+std::vector<std::string> listEntries(const std::string& folder, const NameFilter* files)
 {
     if (folder.empty())
         throw Error("No folder is given to read.");
     const std::shared_ptr<const FolderRead> read = readFolder(folder);
-    std::vector<std::string> folders, files;
+    std::vector<std::string> names;
     for (const FolderRead::Entry& entry : read->entries) {
         const std::string_view name = read->name(entry);
+        if (files && !files->matches(name))
+            continue;
         bool isFolder = entry.type == DT_DIR;
         bool isFile = entry.type == DT_REG;
         if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
-            // Only these need the entry's attributes, and only when the answer matters.
-            if (!wantFolders && !(wantFiles && filter.matches(name)))
-                continue;
+            // Only these need the entry's attributes.
             struct stat st {};
             if (::stat(join(folder, std::string(name)).c_str(), &st) != 0)
                 continue;   // a link that leads nowhere
@@ -811,71 +379,40 @@ Listing listFolder(const std::string& folder, const NameFilter& filter, bool wan
             isFile = S_ISREG(st.st_mode);
         }
         // Devices, pipes and sockets are not media files; opening a pipe would hang.
-        if (isFolder && wantFolders)
-            folders.emplace_back(name);
-        else if (isFile && wantFiles && filter.matches(name))
-            files.emplace_back(name);
+        if (files ? isFile : isFolder)
+            names.emplace_back(name);
     }
-    return {sortedNames(std::move(folders)), sortedNames(std::move(files))};
+    return sortedNames(std::move(names));
 }
 
-// ---- volumes ---------------------------------------------------------------------------
+} // namespace
 
-std::vector<std::string> mountPointsIn(const std::string& mountTable)
+std::vector<std::string> listSubfolders(const std::string& folder)
 {
-    std::vector<std::string> points;
-    std::istringstream lines(mountTable);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string source, point, type;
-        if (!(fields >> source >> point >> type))
-            continue;
-        source = decodeMountEscapes(source);
-        if (source.rfind("/dev/", 0) == 0 || isNetworkFileSystem(type))
-            points.push_back(decodeMountEscapes(point));
-    }
-    return points;
+    return listEntries(folder, nullptr);
 }
 
-std::vector<std::string> volumes()
+std::vector<std::string> listFiles(const std::string& folder, const NameFilter& filter)
 {
-    std::vector<std::string> found;
-    for (auto& point : mountPointsIn(readMountTable())) {
-        point = normalise(point);
-        // Files mounted over files (containers do so) are not volumes.
-        if (point != "/" && point.front() == '/' && IsFolder(point) &&
-            std::find(found.begin(), found.end(), point) == found.end())
-            found.push_back(point);
-    }
-    std::sort(found.begin(), found.end(), nameLess);
-    found.insert(found.begin(), "/");
-    return found;
+    return listEntries(folder, &filter);
 }
 
-std::string volumeAmong(const std::string& path, const std::vector<std::string>& volumes)
+std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern)
 {
-    const std::string where = absolute(path, currentFolder());
-    std::string best = "/";
-    for (const auto& volume : volumes) {
-        if (volume.size() > best.size() && holds(volume, where))
-            best = volume;
-    }
-    return best;
-}
-
-std::string volumeOf(const std::string& path) { return volumeOf(path, volumes()); }
-
-std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes)
-{
-    // Links are followed where the path exists: a link may lead onto another volume.
-    const std::string real = RealPath(path);
-    return volumeAmong(real.empty() ? path : real, volumes);
+    return listFiles(folder, NameFilter::wildcards(pattern));
 }
 
 // ---- paths -----------------------------------------------------------------------------
 
-std::string nameOf(const std::string& path) { return splitLast(path).second; }
+std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 std::string join(const std::string& folder, const std::string& name)
 {

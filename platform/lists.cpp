@@ -1,8 +1,11 @@
 #include "platform/lists.h"
 
+#include "platform/case_folding.h"
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/internal.h"
+#include "platform/name_filter.h"
+#include "platform/volumes.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -296,26 +300,32 @@ private:
                 open_(current);
             return true;
         }
-        int target = current;
-        switch (key) {
-        case Qt::Key_Up: target = std::max(current - 1, 0); break;
-        case Qt::Key_Down: target = std::min(current + 1, count - 1); break;
-        case Qt::Key_PageUp: target = std::max(current - pageRows(), 0); break;
-        case Qt::Key_PageDown: target = std::min(std::max(current, 0) + pageRows(), count - 1); break;
-        case Qt::Key_Home: target = 0; break;
-        case Qt::Key_End: target = count - 1; break;
-        default: {
-            const QString typed = event->text();
-            const bool plainKey = !(event->modifiers() &
-                                    (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-            if (!plainKey || typed.isEmpty() || !typed.front().isPrint())
-                return false;
-            target = rowStartingWith(typed.toStdString(), current);
-        }
-        }
-        if (count > 0 && target >= 0 && target != current)
-            choose_(target);
+        const std::optional<int> target = rowForKey(*event, current, count);
+        if (!target)
+            return false;
+        if (count > 0 && *target >= 0 && *target != current)
+            choose_(*target);
         return true;
+    }
+
+    // The row a key moves to (-1: none); nothing when the key is not one the list takes.
+    std::optional<int> rowForKey(const QKeyEvent& event, int current, int count) const
+    {
+        switch (event.key()) {
+        case Qt::Key_Up: return std::max(current - 1, 0);
+        case Qt::Key_Down: return std::min(current + 1, count - 1);
+        case Qt::Key_PageUp: return std::max(current - pageRows(), 0);
+        case Qt::Key_PageDown: return std::min(std::max(current, 0) + pageRows(), count - 1);
+        case Qt::Key_Home: return 0;
+        case Qt::Key_End: return count - 1;
+        default: break;
+        }
+        const QString typed = event.text();
+        const bool plainKey =
+            !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!plainKey || typed.isEmpty() || !typed.front().isPrint())
+            return std::nullopt;
+        return rowStartingWith(typed.toStdString(), current);
     }
 
     int pageRows() const
@@ -481,20 +491,6 @@ std::string DriveList::List(int index) const { return entryAt(d->volumes, index)
 
 // ---- DirList ---------------------------------------------------------------------------
 
-namespace {
-// Folder listings want no files; the filter only has to be something.
-const fs::NameFilter& noFiles()
-{
-    static const fs::NameFilter none = fs::NameFilter::wildcards("");
-    return none;
-}
-
-std::vector<std::string> subfoldersOf(const std::string& folder)
-{
-    return fs::listFolder(folder, noFiles(), true, false).folders;
-}
-} // namespace
-
 struct DirList::Impl {
     // A click points at a folder; a double click or Enter opens it.
     Impl(Container& parent, std::function<void(const std::string&)> open)
@@ -528,7 +524,7 @@ struct DirList::Impl {
             do {
                 slash = folder.find('/', slash + 1);
                 const std::string upTo = folder.substr(0, slash);
-                names.push_back(upTo.substr(upTo.rfind('/') + 1));
+                names.push_back(fs::nameOf(upTo));
                 levels.push_back(static_cast<int>(levels.size()));
                 paths.push_back(upTo);
             } while (slash != std::string::npos);
@@ -555,7 +551,7 @@ DirList::DirList(Container& parent, const Rect& place)
 
     const std::string start = fs::currentFolder();
     try {
-        d->show(start, subfoldersOf(start));
+        d->show(start, fs::listSubfolders(start));
     } catch (const Error&) {
         d->show(start, {});   // the ancestors still lead somewhere readable
     }
@@ -572,11 +568,11 @@ void DirList::setPath(const std::string& path)
         throw Error("No folder is given.");
     if (target == d->path)
         return;
-    d->show(target, subfoldersOf(target));
+    d->show(target, fs::listSubfolders(target));
     Change();
 }
 
-void DirList::Refresh() { d->show(d->path, subfoldersOf(d->path)); }
+void DirList::Refresh() { d->show(d->path, fs::listSubfolders(d->path)); }
 
 int DirList::ListCount() const { return d->rows.count(); }
 
@@ -597,14 +593,12 @@ struct FileList::Impl {
     // Lists a folder under a filter; nothing changes when it cannot be read.
     void show(const std::string& folder, const std::string& filter, bool literalName)
     {
-        auto listing = fs::listFolder(folder,
-                                      literalName ? fs::NameFilter::literal(filter)
-                                                  : fs::NameFilter::wildcards(filter),
-                                      false, true);
+        auto files = fs::listFiles(folder, literalName ? fs::NameFilter::literal(filter)
+                                                       : fs::NameFilter::wildcards(filter));
         path = folder;
         pattern = filter;
         literal = literalName;
-        list.rows.replaceRows([&] { list.model->setRows(std::move(listing.files)); });
+        list.rows.replaceRows([&] { list.model->setRows(std::move(files)); });
     }
 };
 
@@ -645,8 +639,7 @@ void FileList::setFileName(const std::string& nameOrFolder)
         return;
     }
     // A file's full path: its folder, showing just that file.
-    const auto slash = full.rfind('/');
-    d->show(slash == 0 ? "/" : full.substr(0, slash), full.substr(slash + 1), true);
+    d->show(fs::folderOf(full), fs::nameOf(full), true);
 }
 
 std::string FileList::Path() const { return d->path; }

@@ -1,5 +1,7 @@
 #include "platform/plain_file.h"
 
+#include "platform/fs.h"
+
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -8,21 +10,15 @@ namespace platform::fs {
 
 namespace {
 
-std::string folderPartOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string whyMissing(const std::string& path)
 {
     struct stat own {};
     if (::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode))
         return "it is a symbolic link to a file that does not exist";
+    const std::string folderPart = folderOf(path);
     struct stat folder {};
-    if (::stat(folderPartOf(path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+    if (::stat(folderPart.empty() ? "." : folderPart.c_str(), &folder) == 0 &&
+        S_ISDIR(folder.st_mode))
         return "there is no such file";
     return "its folder does not exist";
 }

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/fs.h"
+#include "platform/name_filter.h"
 #include "platform/plain_file.h"
 
 #include <cctype>
@@ -44,8 +45,6 @@ std::string pathPartOf(const std::string& commandLine)
 {
     return commandLine.size() > 6 ? commandLine.substr(6) : std::string();
 }
-
-std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
 // A switch such as "/play ": a "/", then no blank and no further "/" up to its sixth
 // character, which is a blank or the end of the command line.
@@ -87,9 +86,9 @@ std::optional<std::string> whyUnusable(const std::string& path)
         return why;
     try {
         const auto listing =
-            platform::fs::listFolder(platform::fs::normalise(folderOf(path)),
-                                     platform::fs::NameFilter::literal(name), false, true);
-        for (const auto& listed : listing.files) {
+            platform::fs::listFiles(platform::fs::normalise(platform::fs::folderOf(path)),
+                                    platform::fs::NameFilter::literal(name));
+        for (const auto& listed : listing) {
             if (listed == name)
                 return std::nullopt;
         }
@@ -249,7 +248,7 @@ void Form3::startFile(const std::string& commandLine)
     if (!problem) {
         try {
             Drive1.setDrive(path);
-            const std::string folder = folderOf(path);
+            const std::string folder = platform::fs::folderOf(path);
             const std::string name = platform::fs::nameOf(path);
             Dir1.setPath(folder);
             // Exactly the named file, whatever the length of its name: a prefix pattern

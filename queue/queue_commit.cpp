@@ -39,14 +39,14 @@ std::optional<std::string> enterOrMake(const std::string& queueFolder)
 Emptying emptyKeeping(const std::string& queueFolder, const ChosenFiles& chosen)
 {
     Emptying result;
-    platform::fs::Listing listing;
+    std::vector<std::string> listing;
     try {
-        listing = platform::fs::listFolder(queueFolder, "*.*", false, true);
+        listing = platform::fs::listFiles(queueFolder, "*.*");
     } catch (const platform::Error&) {
         ++result.failed;
         return result;
     }
-    for (const auto& name : listing.files) {
+    for (const auto& name : listing) {
         const std::string path = platform::fs::join(queueFolder, name);
         if (chosen.includes(platform::IdentityOf(path)))
             continue;

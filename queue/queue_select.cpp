@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "platform/app.h"
+#include "platform/case_folding.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/fs.h"

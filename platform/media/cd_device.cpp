@@ -1,5 +1,6 @@
 #include "platform/media/cd_device.h"
 
+#include "platform/fs.h"
 #include "platform/media/file_facts.h"
 #include "platform/media/plain_reason.h"
 
@@ -29,8 +30,7 @@ std::vector<std::string> cueDataFiles(const std::string& cue)
 {
     std::vector<std::string> files;
     std::ifstream in(cue);
-    const auto slash = cue.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : cue.substr(0, slash + 1);
+    const std::string folder = fs::folderOf(cue);
     std::string line;
     while (std::getline(in, line)) {
         const auto start = line.find_first_not_of(" \t");
@@ -45,7 +45,7 @@ std::vector<std::string> cueDataFiles(const std::string& cue)
             name = rest.substr(0, rest.find_first_of(" \t"));
         }
         if (!name.empty())
-            files.push_back(name[0] == '/' ? name : folder + name);
+            files.push_back(name[0] == '/' ? name : fs::join(folder, name));
     }
     return files;
 }

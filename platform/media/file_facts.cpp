@@ -1,5 +1,6 @@
 #include "platform/media/file_facts.h"
 
+#include "platform/fs.h"
 #include "platform/media/lower_case.h"
 
 #include <cerrno>
@@ -42,8 +43,7 @@ std::string fileIdentity(const std::string& path)
 
 std::string lowerExtension(const std::string& path)
 {
-    const auto slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string name = fs::nameOf(path);
     const auto dot = name.find_last_of('.');
     if (dot == std::string::npos)
         return "";

@@ -1,7 +1,11 @@
-// Folder listing and file services: patterns, order, odd names, volumes, Kill and FileCopy.
+// Folder listing and file services: patterns, order, odd names, volumes and FileCopy.
+#include "platform/case_folding.h"
 #include "platform/error.h"
 #include "platform/fs.h"
+#include "platform/name_filter.h"
+#include "platform/name_order.h"
 #include "platform/testing.h"
+#include "platform/volumes.h"
 #include "tests/fixtures.h"
 #include "tests/platform/fake_mounts.h"
 
@@ -112,7 +116,7 @@ TEST(NameOrder, SortsWithoutRegardToCase)
                                                "a.mid",  "b.mid", "C.wav",  "zet",
                                                "Zeta",   "ZETA.x", "Äpfel", "Ärg", "ärger"};
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(fs::listFolder(folder.path(), "*.*", false, true).files, expected);
+    EXPECT_EQ(fs::listFiles(folder.path(), "*.*"), expected);
 
     // Names alike for their first fifteen characters and more, and names ending within them.
     fixtures::TempFolder alike;
@@ -123,7 +127,7 @@ TEST(NameOrder, SortsWithoutRegardToCase)
         "song track 01A",         "Song Track 01b"};
     for (const auto& name : alikeInOrder)
         alike.write(name);
-    EXPECT_EQ(fs::listFolder(alike.path(), "*.*", false, true).files, alikeInOrder);
+    EXPECT_EQ(fs::listFiles(alike.path(), "*.*"), alikeInOrder);
     EXPECT_FALSE(fs::nameLess("a", "a"));
     EXPECT_EQ(fs::foldedName("GM_RESET.MID"), "gm_reset.mid");
     EXPECT_EQ(fs::foldedName("ÄÖÜ"), "äöü");
@@ -146,6 +150,28 @@ TEST(Paths, NormaliseAndJoin)
     EXPECT_EQ(fs::absolute("c/..", "/a/b"), "/a/b");
     EXPECT_EQ(fs::absolute("..", "/a/b"), "/a");
     EXPECT_EQ(fs::absolute("/x/", "/a/b"), "/x");
+}
+
+// A path's folder and name, as the lists and the cue sheets split it; joined, they give the
+// path again.
+TEST(Paths, FolderAndNameOfAPath)
+{
+    struct Split {
+        const char* path;
+        const char* folder;
+        const char* name;
+    };
+    const Split cases[] = {
+        {"/a/b.mid", "/a", "b.mid"}, {"/a.wav", "/", "a.wav"}, {"a.wav", "", "a.wav"},
+        {"a/b.mid", "a", "b.mid"},   {"/a/b/", "/a/b", ""},    {"/", "/", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("path \"") + c.path + "\"");
+        EXPECT_EQ(fs::folderOf(c.path), c.folder);
+        EXPECT_EQ(fs::nameOf(c.path), c.name);
+        EXPECT_EQ(fs::join(fs::folderOf(c.path), fs::nameOf(c.path)), c.path);
+    }
 }
 
 // ---- volumes ---------------------------------------------------------------------------
@@ -212,12 +238,12 @@ TEST(ListFolder, ListsFoldersAndMatchingFilesSortedHiddenLeftOut)
     folder.mkdir("Sub");
     folder.mkdir("apps");
     folder.mkdir(".secret");
-    const auto listing = fs::listFolder(folder.path(), "*.mid;*.wav", true, true);
-    EXPECT_EQ(listing.folders, (std::vector<std::string>{"apps", "Sub"}));
-    EXPECT_EQ(listing.files, (std::vector<std::string>{"a.mid", "b.MID", "C.wav", "Z.Mid"}));
-
-    EXPECT_TRUE(fs::listFolder(folder.path(), "*.*", true, false).files.empty());
-    EXPECT_TRUE(fs::listFolder(folder.path(), "*.*", false, true).folders.empty());
+    EXPECT_EQ(fs::listSubfolders(folder.path()), (std::vector<std::string>{"apps", "Sub"}));
+    EXPECT_EQ(fs::listFiles(folder.path(), "*.mid;*.wav"),
+              (std::vector<std::string>{"a.mid", "b.MID", "C.wav", "Z.Mid"}));
+    // Every name matches, yet no folder is a file.
+    EXPECT_EQ(fs::listFiles(folder.path(), "*.*"),
+              (std::vector<std::string>{"a.mid", "b.MID", "C.wav", "notes.txt", "Z.Mid"}));
 }
 
 TEST(ListFolder, LinksCountAsWhatTheyLeadToOtherKindsAreLeftOut)
@@ -229,9 +255,10 @@ TEST(ListFolder, LinksCountAsWhatTheyLeadToOtherKindsAreLeftOut)
     stdfs::create_symlink(sub, folder / "linkdir");
     stdfs::create_symlink(folder / "missing", folder / "dangling.mid");
     ASSERT_EQ(::mkfifo((folder / "pipe.mid").c_str(), 0600), 0);
-    const auto listing = fs::listFolder(folder.path(), "*.*", true, true);
-    EXPECT_EQ(listing.folders, (std::vector<std::string>{"linkdir", "realdir"}));
-    EXPECT_EQ(listing.files, (std::vector<std::string>{"link.mid", "real.mid"}));
+    EXPECT_EQ(fs::listSubfolders(folder.path()),
+              (std::vector<std::string>{"linkdir", "realdir"}));
+    EXPECT_EQ(fs::listFiles(folder.path(), "*.*"),
+              (std::vector<std::string>{"link.mid", "real.mid"}));
 }
 
 TEST(ListFolder, ManyFilesAllListedInOrder)
@@ -247,9 +274,8 @@ TEST(ListFolder, ManyFilesAllListedInOrder)
             expected.push_back(name);
     }
     folder.write("other.txt");
-    const auto listing = fs::listFolder(folder.path(), "*.MID", false, true);
-    EXPECT_EQ(listing.files, expected);
-    EXPECT_EQ(fs::listFolder(folder.path(), "*.*", false, true).files.size(), 10001u);
+    EXPECT_EQ(fs::listFiles(folder.path(), "*.MID"), expected);
+    EXPECT_EQ(fs::listFiles(folder.path(), "*.*").size(), 10001u);
 }
 
 TEST(ListFolder, OddNamesAreListedAndMatchedLiterally)
@@ -266,10 +292,10 @@ TEST(ListFolder, OddNamesAreListedAndMatchedLiterally)
     every.push_back("starX.mid");
     every.push_back("whatX.mid");
     std::sort(every.begin(), every.end(), fs::nameLess);
-    EXPECT_EQ(fs::listFolder(folder.path(), "*.mid", false, true).files, every);
+    EXPECT_EQ(fs::listFiles(folder.path(), "*.mid"), every);
     for (const auto& name : odd) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(fs::listFolder(folder.path(), fs::NameFilter::literal(name), false, true).files,
+        EXPECT_EQ(fs::listFiles(folder.path(), fs::NameFilter::literal(name)),
                   std::vector<std::string>{name});
     }
 }
@@ -306,13 +332,12 @@ TEST_P(ListFolderTwice, SeesEveryChangeMadeBetweenTheReads)
     parent.mkdir("music/sub");
     stdfs::create_symlink(elsewhere.write("t.mid"), folder + "/l.mid");
     setOldTime(folder);
-    ASSERT_EQ(fs::listFolder(folder, "", true, false).folders, std::vector<std::string>{"sub"});
+    ASSERT_EQ(fs::listSubfolders(folder), std::vector<std::string>{"sub"});
 
     row.make(folder, elsewhere);
 
-    const auto listing = fs::listFolder(folder, "*.*", true, true);
-    EXPECT_EQ(listing.folders, row.folders);
-    EXPECT_EQ(listing.files, row.files);
+    EXPECT_EQ(fs::listFiles(folder, "*.*"), row.files);
+    EXPECT_EQ(fs::listSubfolders(folder), row.folders);
 }
 
 using Strings = std::vector<std::string>;
@@ -368,24 +393,39 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            Strings{"sub"}, Strings{"b.wav", "l.mid"}}));
 
+// Either listing of a folder that cannot be read: what it says, "no error" when it lists.
+struct Lister {
+    const char* what;
+    std::function<void(const std::string& folder)> list;
+};
+const Lister listers[] = {
+    {"subfolders", [](const std::string& folder) { fs::listSubfolders(folder); }},
+    {"files", [](const std::string& folder) { fs::listFiles(folder, "*.*"); }},
+};
+
+std::string messageListing(const Lister& lister, const std::string& folder)
+{
+    try {
+        lister.list(folder);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
 TEST(ListFolder, FolderThatCannotBeReadThrowsNamingItAndWhy)
 {
     fixtures::TempFolder folder;
     const std::string file = folder.write("a.mid");
-    const auto messageFor = [](const std::string& path) {
-        try {
-            fs::listFolder(path, "*.*", true, true);
-        } catch (const Error& e) {
-            return std::string(e.what());
-        }
-        return std::string("no error");
-    };
-    const std::string missing = messageFor(folder / "missing");
-    EXPECT_NE(missing.find(folder / "missing"), std::string::npos) << missing;
-    EXPECT_NE(missing.find("No such file or directory"), std::string::npos) << missing;
-    const std::string notFolder = messageFor(file);
-    EXPECT_NE(notFolder.find("Not a directory"), std::string::npos) << notFolder;
-    EXPECT_NE(messageFor("").find("No folder"), std::string::npos);
+    for (const Lister& lister : listers) {
+        SCOPED_TRACE(lister.what);
+        const std::string missing = messageListing(lister, folder / "missing");
+        EXPECT_NE(missing.find(folder / "missing"), std::string::npos) << missing;
+        EXPECT_NE(missing.find("No such file or directory"), std::string::npos) << missing;
+        const std::string notFolder = messageListing(lister, file);
+        EXPECT_NE(notFolder.find("Not a directory"), std::string::npos) << notFolder;
+        EXPECT_NE(messageListing(lister, "").find("No folder"), std::string::npos);
+    }
 }
 
 TEST(ListFolder, UnreadableFolderThrows)
@@ -395,60 +435,11 @@ TEST(ListFolder, UnreadableFolderThrows)
     ::chmod(locked.c_str(), 0);
     if (::geteuid() == 0 && ::access(locked.c_str(), R_OK) == 0)
         GTEST_SKIP() << "running as root: permissions do not keep us out";
-    try {
-        fs::listFolder(locked, "*.*", true, true);
-        ADD_FAILURE() << "an unreadable folder was listed";
-    } catch (const Error& e) {
-        EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos);
+    for (const Lister& lister : listers) {
+        SCOPED_TRACE(lister.what);
+        const std::string message = messageListing(lister, locked);
+        EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
     }
-}
-
-// ---- Kill ------------------------------------------------------------------------------
-
-class KillTest : public ::testing::Test {
-protected:
-    fixtures::TempFolder folder;
-    fixtures::TempFolder outside;
-};
-
-TEST_F(KillTest, DeletesMatchingFilesOfThatFolderOnly)
-{
-    for (const char* name : {"a.mid", "B.MID", "c.wav", "sub/d.mid", ".hidden.mid", "-x.mid",
-                             "new\nline.mid"})
-        folder.write(name);
-    folder.mkdir("folder.mid");
-    const std::string target = outside.write("target.mid", "keep me");
-    const std::string targetFolder = outside.mkdir("shelf");
-    outside.write("shelf/inside.mid");
-    stdfs::create_symlink(target, folder / "link.mid");
-    stdfs::create_symlink(targetFolder, folder / "shelf.mid");
-
-    platform::Kill(folder / "*.mid");
-
-    EXPECT_EQ(everyName(folder.path()),
-              (std::vector<std::string>{".hidden.mid", "c.wav", "folder.mid", "shelf.mid", "sub"}));
-    EXPECT_TRUE(platform::IsFile(folder / "sub/d.mid"));
-    EXPECT_EQ(contentOf(target), "keep me");
-    EXPECT_TRUE(platform::IsFile(outside / "shelf/inside.mid"));
-}
-
-TEST_F(KillTest, EveryNameWithStarDotStarTakesNamesWithoutADot)
-{
-    folder.write("a.mid");
-    folder.write("README");
-    platform::Kill(folder / "*.*");
-    EXPECT_TRUE(everyName(folder.path()).empty());
-}
-
-TEST_F(KillTest, NoMatchOrMissingFolderThrows)
-{
-    folder.write("a.wav");
-    folder.mkdir("x.mid");
-    EXPECT_THROW(platform::Kill(folder / "*.mid"), Error);
-    EXPECT_THROW(platform::Kill(folder / "missing/*.*"), Error);
-    EXPECT_THROW(platform::Kill(folder / ""), Error);
-    EXPECT_TRUE(platform::IsFile(folder / "a.wav"));
-    EXPECT_TRUE(platform::IsFolder(folder / "x.mid"));
 }
 
 // ---- FileCopy --------------------------------------------------------------------------

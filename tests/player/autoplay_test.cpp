@@ -3,6 +3,7 @@
 #include "tests/player/autoplay_fixture.h"
 
 #include "app/program.h"
+#include "platform/fs.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 using fixtures::MainWindowTest;
 namespace mode = platform::mode;
 
-std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+using platform::fs::nameOf;
 
 // ---- one tick while the device is not playing ----
 
