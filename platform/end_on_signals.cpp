@@ -38,11 +38,17 @@ void noteSignal(int number)
     errno = saved;
 }
 
+// Ends the program by the signal itself, as its sender expects to see it end.
+void dieBy(int number)
+{
+    ::signal(number, SIG_DFL);
+    ::raise(number);
+}
+
 [[noreturn]] void endNow(int number)
 {
     inflight::discardAll();
-    ::signal(number, SIG_DFL);
-    ::raise(number);
+    dieBy(number);
     ::_exit(128 + number);
 }
 
@@ -125,11 +131,8 @@ int endingSignal() { return asked; }
 
 void finishEndingSignal()
 {
-    const int number = asked;
-    if (number == 0)
-        return;
-    ::signal(number, SIG_DFL);
-    ::raise(number);
+    if (const int number = asked)
+        dieBy(number);
 }
 
 } // namespace platform

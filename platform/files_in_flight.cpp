@@ -30,6 +30,11 @@ Registry& registry()
     return r;
 }
 
+void dropFrom(Registry& r, const std::string& path)
+{
+    r.paths.erase(std::remove(r.paths.begin(), r.paths.end(), path), r.paths.end());
+}
+
 } // namespace
 
 int create(std::string& pathTemplate)
@@ -50,7 +55,7 @@ void forget(const std::string& path)
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> hold(r.lock);
-    r.paths.erase(std::remove(r.paths.begin(), r.paths.end(), path), r.paths.end());
+    dropFrom(r, path);
 }
 
 void discard(const std::string& path)
@@ -58,7 +63,7 @@ void discard(const std::string& path)
     Registry& r = registry();
     std::lock_guard<std::mutex> hold(r.lock);
     ::unlink(path.c_str());
-    r.paths.erase(std::remove(r.paths.begin(), r.paths.end(), path), r.paths.end());
+    dropFrom(r, path);
 }
 
 void discardAll()

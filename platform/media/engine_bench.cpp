@@ -164,37 +164,6 @@ bool BarePlayer::playing()
     return d->playing;
 }
 
-namespace {
-
-// The element an automatic sink settles on, made anew; any other sink as it is.
-GstElement* settled(GstElement* sink)
-{
-    GstElementFactory* factory = gst_element_get_factory(sink);
-    if (!factory || !g_str_has_prefix(GST_OBJECT_NAME(factory), "auto"))
-        return sink;
-    gst_object_ref_sink(sink);
-    GstElement* chosen = nullptr;
-    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
-        GstIterator* children = gst_bin_iterate_elements(GST_BIN(sink));
-        GValue child = G_VALUE_INIT;
-        if (gst_iterator_next(children, &child) == GST_ITERATOR_OK) {
-            GstElementFactory* made =
-                gst_element_get_factory(GST_ELEMENT(g_value_get_object(&child)));
-            chosen = made ? gst_element_factory_create(made, nullptr) : nullptr;
-            g_value_unset(&child);
-        }
-        gst_iterator_free(children);
-    }
-    gst_element_set_state(sink, GST_STATE_NULL);
-    gst_object_unref(sink);
-    if (!chosen)
-        chosen = gst_element_factory_make("fakesink", nullptr);
-    watchFirstBuffer(chosen);
-    return chosen;
-}
-
-} // namespace
-
 BareClick::BareClick(const std::string& path, bool withVideo)
 {
     ensureEngine();
@@ -202,9 +171,9 @@ BareClick::BareClick(const std::string& path, bool withVideo)
     if (!playbin_)
         return;
     gst_object_ref_sink(playbin_);
-    g_object_set(playbin_, "audio-sink", settled(makeAudioSink()), nullptr);
+    g_object_set(playbin_, "audio-sink", makeAudioSink(), nullptr);
     if (withVideo)
-        g_object_set(playbin_, "video-sink", settled(makeVideoSink()), nullptr);
+        g_object_set(playbin_, "video-sink", makeVideoSink(), nullptr);
     gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
     uri_ = uri ? uri : "";
     g_free(uri);

@@ -24,9 +24,8 @@ double waitFirstBufferMs(int limitMs = 5000);
 // from PLAYING to the first buffer. -1 if the file cannot be played.
 double barePlaybinFirstBufferMs(const std::string& path, bool withVideo);
 
-// A bare playbin kept for one medium, with the sinks the control gets (the one an automatic
-// sink would settle on, where it is one), doing a click's steps: to NULL, the URI, PAUSED
-// and the wait for the preroll, PLAYING.
+// A bare playbin kept for one medium, with the sinks the control gets, doing a click's
+// steps: to NULL, the URI, PAUSED and the wait for the preroll, PLAYING.
 class BareClick {
 public:
     BareClick(const std::string& path, bool withVideo);

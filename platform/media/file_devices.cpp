@@ -6,8 +6,6 @@
 #include "platform/media/smf_check.h"
 #include "platform/media/video_window.h"
 
-#include <cstring>
-
 namespace platform::media {
 
 FileDevice::FileDevice(PlaybinSetup setup) : PlaybinDevice(std::move(setup)) {}

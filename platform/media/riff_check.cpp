@@ -1,5 +1,7 @@
 #include "platform/media/riff_check.h"
 
+#include "platform/media/byte_order.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -7,18 +9,6 @@
 namespace platform::media {
 
 namespace {
-
-std::uint32_t le32(const char* p)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
-}
-
-std::uint32_t le16(const char* p)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return b[0] | b[1] << 8;
-}
 
 // Whether the list running from first to end (as declared) holds its first chunk whole
 // within the file's size.
@@ -29,7 +19,7 @@ bool wholeFirstChunk(std::ifstream& in, std::uint64_t first, std::uint64_t end,
     in.seekg(static_cast<std::streamoff>(first));
     if (first + 8 > std::min(end, size) || !in.read(chunk, 8))
         return false;
-    return first + 8 + le32(chunk + 4) <= size;
+    return first + 8 + littleEndian(chunk + 4, 4) <= size;
 }
 
 } // namespace
@@ -60,7 +50,7 @@ std::optional<std::string> whyRiffHeadersBroken(const std::string& path, const s
         if (at + 8 > size || !in.read(chunk, 8))
             return "the file is damaged or cut short (it ends inside its headers)";
         std::string id(chunk, 4);
-        const std::uint64_t length = le32(chunk + 4);
+        const std::uint64_t length = littleEndian(chunk + 4, 4);
         if (id == "LIST") {
             if (at + 12 > size || !in.read(chunk + 8, 4))
                 return "the file is damaged or cut short (it ends inside its headers)";
@@ -86,7 +76,7 @@ std::optional<std::string> whyRiffHeadersBroken(const std::string& path, const s
                 char format[14];
                 in.seekg(static_cast<std::streamoff>(at + 8));
                 if (in.read(format, sizeof format))
-                    blockAlign = std::max<std::uint64_t>(1, le16(format + 12));
+                    blockAlign = std::max<std::uint64_t>(1, littleEndian(format + 12, 2));
             }
         }
         at += 8 + length + (length & 1);

@@ -68,12 +68,9 @@ std::string openOnTrial(const std::string& description)
     if (gst_element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
         why = "it does not open";
         if (GstMessage* message = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
-            GError* failure = nullptr;
-            gst_message_parse_error(message, &failure, nullptr);
-            if (failure && failure->message)
-                why = asClause(failure->message);
-            if (failure)
-                g_error_free(failure);
+            const EngineError failure = engineError(message);
+            if (!failure.message.empty())
+                why = asClause(failure.message);
             gst_message_unref(message);
         }
     }

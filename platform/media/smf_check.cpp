@@ -1,5 +1,7 @@
 #include "platform/media/smf_check.h"
 
+#include "platform/media/byte_order.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -17,19 +19,6 @@ struct Span {
     const unsigned char* data;
     std::size_t size;
 };
-
-std::uint32_t be(const unsigned char* p, int count)
-{
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value << 8 | p[i];
-    return value;
-}
-
-std::uint32_t le32(const unsigned char* p)
-{
-    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 bool startsWith(Span span, const char* code)
 {
@@ -96,9 +85,9 @@ std::optional<std::string> whyTrackBroken(Span track)
 
 std::optional<std::string> whyHeaderBroken(Span header, int& tracks)
 {
-    const unsigned format = be(header.data, 2);
-    tracks = static_cast<int>(be(header.data + 2, 2));
-    const unsigned division = be(header.data + 4, 2);
+    const unsigned format = bigEndian(header.data, 2);
+    tracks = static_cast<int>(bigEndian(header.data + 2, 2));
+    const unsigned division = bigEndian(header.data + 4, 2);
     if (format == 2)
         return "it is a MIDI file of separate patterns (format 2), which cannot be played";
     if (format > 2)
@@ -121,7 +110,7 @@ std::optional<Span> riffSong(Span file)
         return std::nullopt;
     std::size_t at = 12;
     while (file.size - at >= 8) {
-        const std::uint32_t length = le32(file.data + at + 4);
+        const std::uint32_t length = littleEndian(file.data + at + 4, 4);
         if (startsWith({file.data + at, 4}, "data"))
             return Span{file.data + at + 8, std::min<std::size_t>(length, file.size - at - 8)};
         at += 8 + static_cast<std::size_t>(length) + (length & 1);
@@ -135,7 +124,7 @@ std::optional<std::string> whyBroken(Span song)
 {
     if (song.size < 8)
         return CutShort + " (it ends inside its header)";
-    const std::uint32_t headerLength = be(song.data + 4, 4);
+    const std::uint32_t headerLength = bigEndian(song.data + 4, 4);
     if (headerLength < 6 || song.size - 8 < headerLength)
         return CutShort + " (it ends inside its header)";
     int declared = 0;
@@ -151,9 +140,9 @@ std::optional<std::string> whyBroken(Span song)
         const bool isTrack = startsWith({song.data + at, song.size - at}, "MTrk");
         const std::string where =
             isTrack ? "track " + std::to_string(tracks + 1) : std::string("a chunk");
-        if (song.size - at < 8 || song.size - at - 8 < be(song.data + at + 4, 4))
+        if (song.size - at < 8 || song.size - at - 8 < bigEndian(song.data + at + 4, 4))
             return CutShort + " (it ends inside " + where + ")";
-        const std::uint32_t length = be(song.data + at + 4, 4);
+        const std::uint32_t length = bigEndian(song.data + at + 4, 4);
         if (isTrack && tracks < declared) {   // tracks past the declared count are skipped
             ++tracks;
             if (auto why = whyTrackBroken({song.data + at + 8, length}))

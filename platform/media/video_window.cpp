@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace platform::media {
 
 // A bare native window: nothing of the toolkit paints it, so what the engine draws stays.
@@ -89,11 +91,13 @@ void VideoWindow::place()
                (window->type() == Qt::Window || window->type() == Qt::Dialog);
     };
     QWindow* anchor = QGuiApplication::focusWindow();
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (!usable(anchor))
-            anchor = window;
-    if (!usable(anchor))
-        return;   // the window manager's choice
+    if (!usable(anchor)) {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        const auto shown = std::find_if(windows.begin(), windows.end(), usable);
+        if (shown == windows.end())
+            return;   // the window manager's choice
+        anchor = *shown;
+    }
     const QMargins frame = anchor->frameMargins();
     const QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
     if (!screen)
