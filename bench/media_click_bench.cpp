@@ -9,6 +9,7 @@
 #include "bench/media_bench.h"
 #include "platform/application.h"
 #include "platform/media/engine_bench.h"
+#include "platform/media/sink_choice.h"
 
 #include <QCoreApplication>
 
@@ -18,12 +19,13 @@
 
 namespace {
 
+// As the sinks judge it, before the toolkit runs.
 bool displayPresent()
 {
     const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    if (qpa && (std::string(qpa) == "offscreen" || std::string(qpa) == "minimal"))
-        return false;
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    return platform::media::displayOf(qpa ? qpa : "", std::getenv("DISPLAY") != nullptr,
+                                      std::getenv("WAYLAND_DISPLAY") != nullptr) !=
+           platform::media::Display::None;
 }
 
 double controlClickMs(platform::MMControl& control, const std::string& path)
